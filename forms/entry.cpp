@@ -1,0 +1,42 @@
+#include "forms/entry.h"
+
+#include "forms/form.h"
+#include "forms/form_window.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdlib>
+
+namespace forms {
+
+void initialiseApplication() {
+    // The classic style draws the focus on a button at all times, not only after a Tab press,
+    // and looks the same on every desktop.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+}
+
+int runProject(const Project& project) {
+    // The program reads no command line: Qt sees only the program's name.
+    int argc = 1;
+    char name[] = "pomvarel";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    initialiseApplication();
+
+    Runtime& runtime = Runtime::instance();
+    runtime.setProject(project);
+    Form* form = runtime.loadStartupForm();
+    int code = runtime.exitCode();
+    if (form) {
+        form->window()->show();
+        const int loopCode = QApplication::exec();
+        code = runtime.ended() ? runtime.exitCode() : loopCode;
+    }
+    runtime.reset();
+    return code;
+}
+
+void entryRoutine(const Project& project) { std::exit(runProject(project)); }
+
+} // namespace forms
