@@ -18,9 +18,10 @@ void CallProbe::reset() {
 }
 
 Status CallProbe::enter(const Interface& interface, std::string_view member,
-                        std::string_view target) {
+                        std::string_view target, std::initializer_list<double> arguments) {
     if (m_recording)
-        m_calls.push_back({std::string(interface.name), std::string(member), std::string(target)});
+        m_calls.push_back({std::string(interface.name), std::string(member), std::string(target),
+                           std::vector<double>(arguments)});
     Status result = kOk;
     for (Fault& fault : m_faults) {
         if (fault.member != member || (!fault.target.empty() && fault.target != target))

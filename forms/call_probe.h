@@ -5,6 +5,7 @@
 #include "forms/interface.h"
 #include "forms/status.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ struct CallRecord {
     std::string interfaceName;
     std::string member;
     std::string target; ///< the control's or form's name; empty for Global and Screen
+    std::vector<double> arguments;
     friend bool operator==(const CallRecord&, const CallRecord&) = default;
 };
 
@@ -29,7 +31,8 @@ public:
     void reset();
 
     /// Called by each operation before it acts; a failed status means: fail without acting.
-    Status enter(const Interface& interface, std::string_view member, std::string_view target);
+    Status enter(const Interface& interface, std::string_view member, std::string_view target,
+                 std::initializer_list<double> arguments = {});
 
 private:
     struct Fault {

@@ -25,7 +25,8 @@ const Interface& Control::interface() const {
 }
 
 Status Control::setVisible(bool visible) {
-    if (const Status status = CallProbe::instance().enter(interface(), "Visible", m_name);
+    if (const Status status = CallProbe::instance().enter(interface(), "Visible", m_name,
+                                                          {visible ? 1.0 : 0.0});
         status.failed())
         return status;
     if (!m_widget)

@@ -50,7 +50,10 @@ Status Form::getHeight(float& twips) const {
 
 Status Form::move(float left, std::optional<float> top, std::optional<float> width,
                   std::optional<float> height) {
-    if (const Status status = CallProbe::instance().enter(m_interface, "Move", m_name);
+    const double nan = std::nan("");
+    if (const Status status = CallProbe::instance().enter(
+            m_interface, "Move", m_name,
+            {left, top.value_or(nan), width.value_or(nan), height.value_or(nan)});
         status.failed())
         return status;
     const auto finite = [](std::optional<float> v) { return !v || std::isfinite(*v); };
