@@ -84,19 +84,43 @@ void Form1::uncover(int slot) {
     check(piece->setVisible(true), interfaces::Image, "Visible");
 }
 
-void Form1::L1_Click() { showTask(1); }
-void Form1::L2_Click() { showTask(2); }
-void Form1::L3_Click() { showTask(3); }
-void Form1::L4_Click() { showTask(4); }
-void Form1::L5_Click() { showTask(5); }
-void Form1::L6_Click() { showTask(6); }
+void Form1::L1_Click() {
+    showTask(1);
+}
+void Form1::L2_Click() {
+    showTask(2);
+}
+void Form1::L3_Click() {
+    showTask(3);
+}
+void Form1::L4_Click() {
+    showTask(4);
+}
+void Form1::L5_Click() {
+    showTask(5);
+}
+void Form1::L6_Click() {
+    showTask(6);
+}
 
-void Form1::C1_Click() { uncover(1); }
-void Form1::C2_Click() { uncover(2); }
-void Form1::C3_Click() { uncover(3); }
-void Form1::C4_Click() { uncover(4); }
-void Form1::C5_Click() { uncover(5); }
-void Form1::C6_Click() { uncover(6); }
+void Form1::C1_Click() {
+    uncover(1);
+}
+void Form1::C2_Click() {
+    uncover(2);
+}
+void Form1::C3_Click() {
+    uncover(3);
+}
+void Form1::C4_Click() {
+    uncover(4);
+}
+void Form1::C5_Click() {
+    uncover(5);
+}
+void Form1::C6_Click() {
+    uncover(6);
+}
 
 void Form1::Label3_Click() {
     // However the box is closed, nothing follows.

@@ -1,4 +1,6 @@
 #include "forms/entry.h"
 #include "game_window/game_window.h"
 
-int main() { forms::entryRoutine(game_window::project()); }
+int main() {
+    forms::entryRoutine(game_window::project());
+}

@@ -27,14 +27,18 @@ constexpr std::array<forms::EventHandler, 14> kHandlers{{
 
 forms::DefaultInstance g_form1;
 
-std::unique_ptr<forms::Form> createForm1() { return std::make_unique<Form1>(); }
+std::unique_ptr<forms::Form> createForm1() {
+    return std::make_unique<Form1>();
+}
 
 const forms::FormClass kForm1Class{&createForm1, kHandlers, &g_form1};
 const std::array<const forms::FormClass*, 1> kForms{&kForm1Class};
 
 } // namespace
 
-const forms::FormClass& form1Class() { return kForm1Class; }
+const forms::FormClass& form1Class() {
+    return kForm1Class;
+}
 
 const forms::Project& project() {
     static const forms::Project kProject{embeddedProject(), kForms};
