@@ -6,6 +6,7 @@
 // The image is read back and validated before anything is written, so a table or a bitmap that
 // breaks the format fails the build with the reader's message instead of failing at start-up.
 
+#include "forms/bitmap_file.h"
 #include "forms/cp1251.h"
 #include "forms/description.h"
 #include "forms/description_reader.h"
@@ -28,7 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -57,29 +58,13 @@ Result<Bytes> readFile(const std::filesystem::path& path) {
     return Bytes(bytes.begin(), bytes.end());
 }
 
-std::uint32_t littleEndian32(std::span<const std::byte> bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value |= std::to_integer<std::uint32_t>(bytes[offset + i]) << (8 * i);
-    }
-    return value;
-}
-
-/// The few facts of a bitmap file that the tree carries beside its bytes. The reader checks every
-/// header field when the image is read back; here only what is needed to fill them in.
+/// A bitmap file as the tree carries it, checked the way the reader will check it.
 Result<forms::Picture> toPicture(std::span<const std::byte> file, int slot) {
-    constexpr std::size_t kWidthOffset = forms::format::kBitmapFileHeaderSize + 4;
-    constexpr std::size_t kHeightOffset = kWidthOffset + 4;
-    if (file.size() < forms::format::kBitmapPixelOffset) {
-        return Failure{"bitmap of slot " + std::to_string(slot) + " is only " +
-                       std::to_string(file.size()) + " bytes long"};
+    const auto info = forms::readBitmapFile(file, 0, "bitmap of slot " + std::to_string(slot));
+    if (!info) {
+        return Failure{info.error().message};
     }
-    const auto width = static_cast<std::int32_t>(littleEndian32(file, kWidthOffset));
-    const auto height = static_cast<std::int32_t>(littleEndian32(file, kHeightOffset));
-    const auto rowBytes = static_cast<std::uint32_t>(width) * 3;
-    return forms::Picture{
-        .file = file,
-        .info = {.width = width, .height = height, .rowStride = (rowBytes + 3) & ~3U}};
+    return forms::Picture{.file = file, .info = info.value()};
 }
 
 /// Form1's description as a tree whose views point into this object's own storage, so it stays
