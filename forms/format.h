@@ -105,6 +105,39 @@ inline constexpr std::size_t kBitmapInfoHeaderSize = 40;
 inline constexpr std::size_t kBitmapPixelOffset = kBitmapFileHeaderSize + kBitmapInfoHeaderSize;
 static_assert(kBitmapPixelOffset == 54);
 inline constexpr std::uint16_t kBitmapBitsPerPixel = 24;
+inline constexpr std::uint16_t kBitmapFileType = 0x4D42; // "BM"
+inline constexpr std::uint16_t kBitmapPlanes = 1;
+inline constexpr std::uint32_t kBitmapCompressionRgb = 0;
+inline constexpr std::size_t kBitmapBytesPerPixel = 3;
+inline constexpr std::size_t kBitmapRowAlignment = 4;
+
+// Offsets of the bitmap file fields that a reader checks, from the file's first byte.
+namespace bitmap {
+inline constexpr std::size_t kTypeOffset = 0;          // 16 bits
+inline constexpr std::size_t kFileSizeOffset = 2;      // 32 bits
+inline constexpr std::size_t kReserved1Offset = 6;     // 16 bits
+inline constexpr std::size_t kReserved2Offset = 8;     // 16 bits
+inline constexpr std::size_t kPixelOffsetOffset = 10;  // 32 bits
+inline constexpr std::size_t kInfoSizeOffset = 14;     // 32 bits
+inline constexpr std::size_t kWidthOffset = 18;        // signed 32 bits
+inline constexpr std::size_t kHeightOffset = 22;       // signed 32 bits
+inline constexpr std::size_t kPlanesOffset = 26;       // 16 bits
+inline constexpr std::size_t kBitCountOffset = 28;     // 16 bits
+inline constexpr std::size_t kCompressionOffset = 30;  // 32 bits
+inline constexpr std::size_t kImageSizeOffset = 34;    // 32 bits
+inline constexpr std::size_t kXPelsOffset = 38;        // signed 32 bits
+inline constexpr std::size_t kYPelsOffset = 42;        // signed 32 bits
+inline constexpr std::size_t kClrUsedOffset = 46;      // 32 bits
+inline constexpr std::size_t kClrImportantOffset = 50; // 32 bits
+static_assert(kClrImportantOffset + 4 == kBitmapPixelOffset);
+} // namespace bitmap
+
+// Class identifiers of the run time's built-in classes, in their written form.
+inline constexpr char kLabelClassGuid[] = "33ad4eda-6699-11cf-b70c-00aa0060d393";
+inline constexpr char kFrameClassGuid[] = "33ad4eea-6699-11cf-b70c-00aa0060d393";
+inline constexpr char kCommandButtonClassGuid[] = "33ad4ef2-6699-11cf-b70c-00aa0060d393";
+inline constexpr char kFormClassGuid[] = "33ad4f3a-6699-11cf-b70c-00aa0060d393";
+inline constexpr char kImageClassGuid[] = "33ad4f92-6699-11cf-b70c-00aa0060d393";
 
 // The project header and the form table entry that lead to the description.
 namespace project {
@@ -121,6 +154,7 @@ inline constexpr std::size_t kEntryDescriptionOffset = 72; // 32 bits: see proje
 inline constexpr std::size_t kEntryUnsettled76Offset = 76;
 inline constexpr std::uint32_t kEntryUnsettled76 = 0x01E1A814;
 static_assert(kEntryUnsettled76Offset + 4 == kEntrySize);
+inline constexpr std::size_t kDescriptionAlignment = 4;
 } // namespace project
 
 } // namespace forms::format

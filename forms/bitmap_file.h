@@ -1,0 +1,27 @@
+#pragma once
+// Checks the bitmap file inside a picture item: a 24-bit, uncompressed, bottom-up Windows bitmap
+// with the two standard headers, no colour table, and nothing after the last pixel row.
+
+#include "forms/description.h"
+#include "forms/read_result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace forms {
+
+/// Bytes of one 24-bit pixel row: three a pixel, filled out to a multiple of four.
+constexpr std::uint64_t bitmapRowLength(std::uint32_t width) {
+    const std::uint64_t used = std::uint64_t{width} * format::kBitmapBytesPerPixel;
+    return (used + format::kBitmapRowAlignment - 1) / format::kBitmapRowAlignment *
+           format::kBitmapRowAlignment;
+}
+
+/// Validates the headers and the file's length; the pixel rows themselves are not read.
+/// `offset` is where the file starts in the block and `context` names it, both for errors.
+ReadResult<BitmapInfo> readBitmapFile(std::span<const std::byte> file, std::size_t offset = 0,
+                                      std::string_view context = "bitmap");
+
+} // namespace forms

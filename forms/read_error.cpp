@@ -1,0 +1,34 @@
+#include "forms/read_error.h"
+
+#include <cstdio>
+
+namespace forms {
+
+ReadError makeReadError(std::size_t offset, std::string_view context, std::string_view what) {
+    std::string message = "offset " + hexOffset(offset);
+    message += " (";
+    message += context;
+    message += "): ";
+    message += what;
+    return ReadError{offset, std::move(message)};
+}
+
+std::string hexOffset(std::size_t offset) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%04llX", static_cast<unsigned long long>(offset));
+    return text;
+}
+
+std::string hexByte(std::uint8_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value));
+    return text;
+}
+
+std::string hexWord(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
+    return text;
+}
+
+} // namespace forms
