@@ -523,7 +523,7 @@ void drawPresent(QPainter& p, QRectF box, const QColor& paper, const QColor& rib
 
 void drawPresents(QPainter& p) {
     drawPresent(p, QRectF(82, 430, 50, 38), QColor(214, 36, 48), QColor(255, 210, 70));
-    drawPresent(p, QRectF(226, 438, 56, 34), QColor(46, 96, 210), QColor(236, 240, 255));
+    drawPresent(p, QRectF(250, 438, 54, 34), QColor(46, 96, 210), QColor(236, 240, 255));
     drawPresent(p, QRectF(150, 450, 44, 28), QColor(40, 150, 80), QColor(230, 40, 50));
 }
 
