@@ -284,15 +284,14 @@ bool Reader::readRecord(ByteCursor& cursor, std::size_t parent) {
     if (endMark != format::kEndMark) {
         return fail(endMarkOffset, context,
                     "byte " + hexByte(endMark) +
-                        " at the record's last byte, expected the end "
-                        "mark 0xFF");
+                        " at the record's last byte, expected the end mark 0xFF");
     }
     m_description.records.push_back(std::move(record));
     return true;
 }
 
 bool Reader::readName(ByteCursor& body, const std::string& context, std::string_view& name) {
-    const auto length = body.readU16();
+    const auto length = body.readU16(); // fits, like the other fixed fields
     const std::size_t nameOffset = body.offset();
     const auto chars = body.readChars(*length);
     if (!chars) {
