@@ -24,37 +24,42 @@ float placementOffset(float screenSize, float windowSize, double divisor) {
     return static_cast<float>(quotient);
 }
 
+struct AxisSizes {
+    float screen = 0;
+    float window = 0;
+};
+
+// The screen's size along one axis through a new reference to the Screen object, then the
+// window's outer size along it through Form1's default instance.
+AxisSizes readSizes(forms::Ref<forms::Screen>& screen,
+                    forms::Status (forms::Screen::*screenSize)(float&) const,
+                    forms::Status (forms::Form::*windowSize)(float&) const,
+                    std::string_view member) {
+    AxisSizes sizes;
+    check(forms::lookupGlobal(g_global)->getScreen(screen), interfaces::Global, "Screen");
+    check(((*screen).*screenSize)(sizes.screen), interfaces::Screen, member);
+    const auto form = forms::lookupDefaultInstance(form1Class());
+    check(((*form).*windowSize)(sizes.window), form->interface(), member);
+    return sizes;
+}
+
 } // namespace
 
 void Form1::Form_Load() {
-    // All four sizes are read before any arithmetic.
+    // All four sizes are read before any arithmetic; each screen reference is held until the
+    // window has moved.
     forms::Ref<forms::Screen> screenForWidth;
-    check(forms::lookupGlobal(g_global)->getScreen(screenForWidth), interfaces::Global, "Screen");
-    float screenWidth = 0;
-    check(screenForWidth->getWidth(screenWidth), interfaces::Screen, "Width");
-
-    float windowWidth = 0;
-    {
-        const auto form = forms::lookupDefaultInstance(form1Class());
-        check(form->getWidth(windowWidth), form->interface(), "Width");
-    }
-
+    const AxisSizes width =
+        readSizes(screenForWidth, &forms::Screen::getWidth, &forms::Form::getWidth, "Width");
     forms::Ref<forms::Screen> screenForHeight;
-    check(forms::lookupGlobal(g_global)->getScreen(screenForHeight), interfaces::Global, "Screen");
-    float screenHeight = 0;
-    check(screenForHeight->getHeight(screenHeight), interfaces::Screen, "Height");
-
-    float windowHeight = 0;
-    {
-        const auto form = forms::lookupDefaultInstance(form1Class());
-        check(form->getHeight(windowHeight), form->interface(), "Height");
-    }
+    const AxisSizes height =
+        readSizes(screenForHeight, &forms::Screen::getHeight, &forms::Form::getHeight, "Height");
 
     {
         const auto form = forms::lookupDefaultInstance(form1Class());
         // Centred across the screen, a tenth of the free height below its top edge.
-        const float top = placementOffset(screenHeight, windowHeight, 10.0);
-        const float left = placementOffset(screenWidth, windowWidth, 2.0);
+        const float top = placementOffset(height.screen, height.window, 10.0);
+        const float left = placementOffset(width.screen, width.window, 2.0);
         check(form->move(left, top), form->interface(), "Move");
     }
     screenForWidth.reset();
