@@ -7,6 +7,7 @@
 #include "forms/property_fields.h"
 #include "forms/read_error.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,19 +22,27 @@ using format::Separator;
 /// What a cursor's bytes end at, as the error for a read past it names it.
 enum class Limit { Block, EndMark };
 
+// Built by appending rather than as `"\"" + std::string(...)`, whose inlined insert GCC 12 at -O3
+// flags with a false -Wrestrict.
 std::string quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
+    std::string text;
+    text.reserve(name.size() + 2);
+    text += '"';
+    text += name;
+    text += '"';
+    return text;
 }
 
 bool isAsciiLetterOrDigit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+/// The four bytes of `value` in storing order: "FF CC 31 00".
 std::string hexBytes(std::uint32_t value) {
-    std::string text;
-    for (int i = 0; i < 4; ++i) {
-        text += (i ? " " : "") + hexByte(static_cast<std::uint8_t>(value >> (8 * i))).substr(2);
-    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X %02X %02X %02X", static_cast<unsigned>(value & 0xFF),
+                  static_cast<unsigned>((value >> 8) & 0xFF),
+                  static_cast<unsigned>((value >> 16) & 0xFF), static_cast<unsigned>(value >> 24));
     return text;
 }
 

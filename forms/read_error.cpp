@@ -4,8 +4,13 @@
 
 namespace forms {
 
+// Appended piece by piece: `"offset " + hexOffset(offset)` inlines a string insert that GCC 12
+// at -O3 flags with a false -Wrestrict.
 ReadError makeReadError(std::size_t offset, std::string_view context, std::string_view what) {
-    std::string message = "offset " + hexOffset(offset);
+    std::string message;
+    message.reserve(32 + context.size() + what.size());
+    message += "offset ";
+    message += hexOffset(offset);
     message += " (";
     message += context;
     message += "): ";
