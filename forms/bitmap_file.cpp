@@ -13,7 +13,7 @@ namespace bmp = format::bitmap;
 
 class BitmapReader {
 public:
-    BitmapReader(std::span<const std::byte> file, std::size_t offset, std::string_view context)
+    BitmapReader(std::span<const std::byte> file, std::size_t offset, const ErrorContext& context)
         : m_file(file)
         , m_offset(offset)
         , m_context(context) {}
@@ -32,7 +32,7 @@ private:
 
     std::span<const std::byte> m_file;
     std::size_t m_offset;
-    std::string_view m_context;
+    ErrorContext m_context;
 };
 
 ReadResult<BitmapInfo> BitmapReader::read() const {
@@ -93,12 +93,13 @@ ReadResult<BitmapInfo> BitmapReader::read() const {
     // Both factors are below 2^33 and 2^31, so the product fits in 64 bits.
     const std::uint64_t rowLength = bitmapRowLength(static_cast<std::uint32_t>(width));
     const std::uint64_t imageSize = rowLength * static_cast<std::uint64_t>(height);
-    const std::string rows =
-        "row length " + std::to_string(rowLength) + " x height " + std::to_string(height);
+    const auto rows = [&] {
+        return "row length " + std::to_string(rowLength) + " x height " + std::to_string(height);
+    };
     if (u32(bmp::kImageSizeOffset) != imageSize) {
         return fail(bmp::kImageSizeOffset,
                     "image size field " + std::to_string(u32(bmp::kImageSizeOffset)) +
-                        ", expected " + std::to_string(imageSize) + " (" + rows + ")");
+                        ", expected " + std::to_string(imageSize) + " (" + rows() + ")");
     }
     // A colour table would stand between the headers and the pixels.
     if (u32(bmp::kClrUsedOffset) != 0) {
@@ -108,8 +109,8 @@ ReadResult<BitmapInfo> BitmapReader::read() const {
     }
     // The image size field is 32 bits wide and matched, so the sum cannot overflow.
     if (format::kBitmapPixelOffset + imageSize != size) {
-        return fail(0, "bitmap file of " + std::to_string(size) + " bytes, expected 54 + " + rows +
-                           " = " + std::to_string(format::kBitmapPixelOffset + imageSize));
+        return fail(0, "bitmap file of " + std::to_string(size) + " bytes, expected 54 + " +
+                           rows() + " = " + std::to_string(format::kBitmapPixelOffset + imageSize));
     }
     return BitmapInfo{width, height, static_cast<std::uint32_t>(rowLength)};
 }
@@ -118,6 +119,11 @@ ReadResult<BitmapInfo> BitmapReader::read() const {
 
 ReadResult<BitmapInfo> readBitmapFile(std::span<const std::byte> file, std::size_t offset,
                                       std::string_view context) {
+    return BitmapReader(file, offset, ErrorContext{.label = context}).read();
+}
+
+ReadResult<BitmapInfo> readBitmapFile(std::span<const std::byte> file, std::size_t offset,
+                                      const ErrorContext& context) {
     return BitmapReader(file, offset, context).read();
 }
 

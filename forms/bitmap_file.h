@@ -3,6 +3,7 @@
 // with the two standard headers, no colour table, and nothing after the last pixel row.
 
 #include "forms/description.h"
+#include "forms/read_error.h"
 #include "forms/read_result.h"
 
 #include <cstddef>
@@ -23,5 +24,8 @@ constexpr std::uint64_t bitmapRowLength(std::uint32_t width) {
 /// `offset` is where the file starts in the block and `context` names it, both for errors.
 ReadResult<BitmapInfo> readBitmapFile(std::span<const std::byte> file, std::size_t offset = 0,
                                       std::string_view context = "bitmap");
+/// The same, for a reader that names the file by where it stands in a larger structure.
+ReadResult<BitmapInfo> readBitmapFile(std::span<const std::byte> file, std::size_t offset,
+                                      const ErrorContext& context);
 
 } // namespace forms

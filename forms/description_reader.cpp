@@ -22,17 +22,6 @@ using format::Separator;
 /// What a cursor's bytes end at, as the error for a read past it names it.
 enum class Limit { Block, EndMark };
 
-// Built by appending rather than as `"\"" + std::string(...)`, whose inlined insert GCC 12 at -O3
-// flags with a false -Wrestrict.
-std::string quoted(std::string_view name) {
-    std::string text;
-    text.reserve(name.size() + 2);
-    text += '"';
-    text += name;
-    text += '"';
-    return text;
-}
-
 bool isAsciiLetterOrDigit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -61,36 +50,37 @@ private:
     bool readHeader(ByteCursor& cursor);
     bool readRecords(ByteCursor& cursor);
     bool readRecord(ByteCursor& cursor, std::size_t parent);
-    bool readName(ByteCursor& body, const std::string& context, std::string_view& name);
-    bool readItems(ByteCursor& body, ControlRecord& record, const std::string& context,
-                   std::size_t endMarkOffset);
+    bool readName(ByteCursor& body, std::string_view& name);
+    bool readItems(ByteCursor& body, ControlRecord& record, std::size_t endMarkOffset);
 
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<Text>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<Colour>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<bool>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<std::uint8_t>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<std::uint16_t>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<std::int32_t>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<Rect>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<ClientRect>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<Font>& out);
-    bool readValue(ByteCursor& c, const std::string& context, std::optional<Picture>& out);
+    bool readValue(ByteCursor& c, std::optional<Text>& out);
+    bool readValue(ByteCursor& c, std::optional<Colour>& out);
+    bool readValue(ByteCursor& c, std::optional<bool>& out);
+    bool readValue(ByteCursor& c, std::optional<std::uint8_t>& out);
+    bool readValue(ByteCursor& c, std::optional<std::uint16_t>& out);
+    bool readValue(ByteCursor& c, std::optional<std::int32_t>& out);
+    bool readValue(ByteCursor& c, std::optional<Rect>& out);
+    bool readValue(ByteCursor& c, std::optional<ClientRect>& out);
+    bool readValue(ByteCursor& c, std::optional<Font>& out);
+    bool readValue(ByteCursor& c, std::optional<Picture>& out);
 
-    bool fail(std::size_t offset, std::string_view context, const std::string& what) {
-        m_error = makeReadError(offset, context, what);
+    /// Records the first error, in the context the read stands in now. Only here does any text
+    /// get built: the way to a fault is free of strings.
+    bool fail(std::size_t offset, const std::string& what) {
+        m_error = makeReadError(offset, m_context, what);
         return false;
     }
     /// A read of `what` at the cursor's position that does not fit in the cursor's bytes.
-    bool pastEnd(const ByteCursor& cursor, std::string_view context, const std::string& what,
-                 Limit limit) {
+    bool pastEnd(const ByteCursor& cursor, const std::string& what, Limit limit) {
         const char* end = limit == Limit::Block ? "the end of the block" : "the record's end mark";
-        return fail(cursor.offset(), context,
+        return fail(cursor.offset(),
                     what + " runs past " + end + " at " + hexOffset(cursor.endOffset()));
     }
 
     std::span<const std::byte> m_block;
     Description m_description;
     std::uint8_t m_controlCount = 0;
+    ErrorContext m_context;
     std::optional<ReadError> m_error;
 };
 
@@ -103,16 +93,16 @@ ReadResult<Description> Reader::read() {
 }
 
 bool Reader::readHeader(ByteCursor& cursor) {
-    const std::string context = "header";
+    m_context = ErrorContext{.label = "header"};
     auto header = cursor.readSubCursor(format::kHeaderSize);
     if (!header) {
-        return pastEnd(cursor, context,
-                       "header of " + std::to_string(format::kHeaderSize) + " bytes", Limit::Block);
+        return pastEnd(cursor, "header of " + std::to_string(format::kHeaderSize) + " bytes",
+                       Limit::Block);
     }
     // All reads below fit: the header's 93 bytes are there.
     const std::uint32_t magic = *header->readU32();
     if (magic != format::kMagic) {
-        return fail(format::kHeaderMagicOffset, context,
+        return fail(format::kHeaderMagicOffset,
                     "magic " + hexBytes(magic) + ", expected " + hexBytes(format::kMagic));
     }
     m_controlCount = *header->readU8();
@@ -120,21 +110,21 @@ bool Reader::readHeader(ByteCursor& cursor) {
     m_description.interfaceId = guidFrom(*header->readBytes(format::kGuidSize));
     m_description.classId = guidFrom(*header->readBytes(format::kGuidSize));
     if (m_description.classId != kFormClassId) {
-        return fail(format::kHeaderClassIdOffset, context,
-                    "class id " + formatGuid(m_description.classId) + ", expected " +
-                        format::kFormClassGuid + " (Form)");
+        return fail(format::kHeaderClassIdOffset, "class id " + formatGuid(m_description.classId) +
+                                                      ", expected " + format::kFormClassGuid +
+                                                      " (Form)");
     }
     for (std::size_t i = 0; i < format::kHeaderReservedSize; ++i) {
         const std::size_t at = header->offset();
         const std::uint8_t byte = *header->readU8();
         if (byte != 0) {
-            return fail(at, context, "reserved byte " + hexByte(byte) + ", expected 0");
+            return fail(at, "reserved byte " + hexByte(byte) + ", expected 0");
         }
     }
     const std::uint32_t length = *header->readU32();
     const std::uint64_t described = std::uint64_t{length} + format::kHeaderLengthOffset;
     if (described != m_block.size()) {
-        return fail(format::kHeaderLengthOffset, context,
+        return fail(format::kHeaderLengthOffset,
                     "length " + std::to_string(length) + " gives a description of " +
                         std::to_string(described) + " bytes, but the block holds " +
                         std::to_string(m_block.size()));
@@ -150,24 +140,22 @@ bool Reader::readRecords(ByteCursor& cursor) {
     bool afterEndOfList = false;
     for (;;) {
         const ControlRecord& last = m_description.records.back();
-        const std::string context = "after record " +
-                                    std::to_string(m_description.records.size() - 1) + " " +
-                                    quoted(last.name);
+        m_context = ErrorContext{
+            .label = "after record", .index = m_description.records.size() - 1, .name = last.name};
         const std::size_t at = cursor.offset();
         const auto separator = cursor.readU8();
         if (!separator) {
-            return pastEnd(cursor, context, "separator", Limit::Block);
+            return pastEnd(cursor, "separator", Limit::Block);
         }
         switch (static_cast<Separator>(*separator)) {
         case Separator::ChildrenFollow:
             if (afterEndOfList) {
-                return fail(at, context, "separator 0x01 after 0x02, expected 0x02, 0x03 or 0x04");
+                return fail(at, "separator 0x01 after 0x02, expected 0x02, 0x03 or 0x04");
             }
             if (!canHoldChildren(last.classCode)) {
-                return fail(at, context,
-                            "separator 0x01 opens a child list under class " +
-                                std::string(className(last.classCode)) +
-                                ", which holds no children");
+                return fail(at, "separator 0x01 opens a child list under class " +
+                                    std::string(className(last.classCode)) +
+                                    ", which holds no children");
             }
             openLists.push_back(m_description.records.size() - 1);
             if (!readRecord(cursor, openLists.back())) {
@@ -177,7 +165,7 @@ bool Reader::readRecords(ByteCursor& cursor) {
             break;
         case Separator::NextSibling:
             if (openLists.empty()) {
-                return fail(at, context,
+                return fail(at,
                             "separator 0x03 at the top level, where the form can have no sibling");
             }
             if (!readRecord(cursor, openLists.back())) {
@@ -187,31 +175,31 @@ bool Reader::readRecords(ByteCursor& cursor) {
             break;
         case Separator::EndOfChildList:
             if (openLists.empty()) {
-                return fail(at, context, "separator 0x02 with no child list open");
+                return fail(at, "separator 0x02 with no child list open");
             }
             openLists.pop_back();
             afterEndOfList = true;
             break;
         case Separator::EndOfDescription:
             if (!openLists.empty()) {
-                return fail(at, context,
-                            "separator 0x04 with " + std::to_string(openLists.size()) +
-                                " child list(s) still open");
+                return fail(at, "separator 0x04 with " + std::to_string(openLists.size()) +
+                                    " child list(s) still open");
             }
             if (!cursor.atEnd()) {
-                return fail(cursor.offset(), context,
+                return fail(cursor.offset(),
                             std::to_string(cursor.remaining()) +
                                 " byte(s) after the end-of-description separator, expected none");
             }
             if (m_description.controlCount() != m_controlCount) {
-                return fail(format::kHeaderControlCountOffset, "header",
+                m_context = ErrorContext{.label = "header"};
+                return fail(format::kHeaderControlCountOffset,
                             "control count " + std::to_string(m_controlCount) +
                                 ", but the description holds " +
                                 std::to_string(m_description.controlCount()) + " controls");
             }
             return true;
         default:
-            return fail(at, context,
+            return fail(at,
                         "separator " + hexByte(*separator) + ", expected 0x01, 0x02, 0x03 or 0x04");
         }
     }
@@ -220,22 +208,20 @@ bool Reader::readRecords(ByteCursor& cursor) {
 bool Reader::readRecord(ByteCursor& cursor, std::size_t parent) {
     const std::size_t index = m_description.records.size();
     const std::size_t start = cursor.offset();
-    std::string context = "record " + std::to_string(index);
+    m_context = ErrorContext{.label = "record", .index = index};
 
     ByteCursor probe = cursor;
     const auto size = probe.readU32();
     if (!size) {
-        return pastEnd(cursor, context, "record size field", Limit::Block);
+        return pastEnd(cursor, "record size field", Limit::Block);
     }
     if (*size < format::kRecordFixedSize) {
-        return fail(start, context,
-                    "record size " + std::to_string(*size) + ", expected at least " +
-                        std::to_string(format::kRecordFixedSize));
+        return fail(start, "record size " + std::to_string(*size) + ", expected at least " +
+                               std::to_string(format::kRecordFixedSize));
     }
     auto whole = cursor.readSubCursor(*size);
     if (!whole) {
-        return pastEnd(cursor, context, "record of " + std::to_string(*size) + " bytes",
-                       Limit::Block);
+        return pastEnd(cursor, "record of " + std::to_string(*size) + " bytes", Limit::Block);
     }
     // The fields and items stand in `body`, which stops short of the end mark, so no value can
     // reach into the end mark or the next record.
@@ -248,90 +234,84 @@ bool Reader::readRecord(ByteCursor& cursor, std::size_t parent) {
     const std::size_t idOffset = body.offset();
     const std::uint8_t id = *body.readU8();
     if (id != index) {
-        return fail(idOffset, context,
-                    "control id " + std::to_string(id) + ", expected " + std::to_string(index) +
-                        " (the storing order)");
+        return fail(idOffset, "control id " + std::to_string(id) + ", expected " +
+                                  std::to_string(index) + " (the storing order)");
     }
     if (id > m_controlCount) {
-        return fail(idOffset, context,
-                    "control id " + std::to_string(id) + ", above the header's control count " +
-                        std::to_string(m_controlCount));
+        return fail(idOffset, "control id " + std::to_string(id) +
+                                  ", above the header's control count " +
+                                  std::to_string(m_controlCount));
     }
 
     ControlRecord record;
     record.id = id;
     record.parent = parent;
     record.offset = start;
-    if (!readName(body, context, record.name)) {
+    if (!readName(body, record.name)) {
         return false;
     }
-    context += " " + quoted(record.name);
+    m_context.name = record.name;
 
     const std::size_t classOffset = body.offset();
     const auto classByte = body.readU8();
     if (!classByte) {
-        return pastEnd(body, context, "class code", Limit::EndMark);
+        return pastEnd(body, "class code", Limit::EndMark);
     }
     const auto classCode = toClassCode(*classByte);
     if (!classCode) {
-        return fail(classOffset, context, "unknown class code " + hexByte(*classByte));
+        return fail(classOffset, "unknown class code " + hexByte(*classByte));
     }
     if (index == 0 && *classCode != ClassCode::Form) {
-        return fail(classOffset, context,
-                    "class " + std::string(className(*classCode)) +
-                        ", expected Form for the first record");
+        return fail(classOffset, "class " + std::string(className(*classCode)) +
+                                     ", expected Form for the first record");
     }
     if (index != 0 && *classCode == ClassCode::Form) {
-        return fail(classOffset, context, "class Form, but only the first record is the form");
+        return fail(classOffset, "class Form, but only the first record is the form");
     }
     record.classCode = *classCode;
     record.properties = emptyProperties(*classCode);
 
-    if (!readItems(body, record, context, endMarkOffset)) {
+    if (!readItems(body, record, endMarkOffset)) {
         return false;
     }
     if (endMark != format::kEndMark) {
-        return fail(endMarkOffset, context,
-                    "byte " + hexByte(endMark) +
-                        " at the record's last byte, expected the end mark 0xFF");
+        return fail(endMarkOffset, "byte " + hexByte(endMark) +
+                                       " at the record's last byte, expected the end mark 0xFF");
     }
     m_description.records.push_back(std::move(record));
     return true;
 }
 
-bool Reader::readName(ByteCursor& body, const std::string& context, std::string_view& name) {
+bool Reader::readName(ByteCursor& body, std::string_view& name) {
     const auto length = body.readU16(); // fits, like the other fixed fields
     const std::size_t nameOffset = body.offset();
     const auto chars = body.readChars(*length);
     if (!chars) {
-        return pastEnd(body, context, "name of " + std::to_string(*length) + " bytes",
-                       Limit::EndMark);
+        return pastEnd(body, "name of " + std::to_string(*length) + " bytes", Limit::EndMark);
     }
     if (chars->empty()) {
-        return fail(nameOffset, context, "empty name, expected ASCII letters and digits");
+        return fail(nameOffset, "empty name, expected ASCII letters and digits");
     }
     for (std::size_t i = 0; i < chars->size(); ++i) {
         if (!isAsciiLetterOrDigit((*chars)[i])) {
-            return fail(nameOffset + i, context,
-                        "name holds byte " + hexByte(static_cast<std::uint8_t>((*chars)[i])) +
-                            ", expected ASCII letters and digits");
+            return fail(nameOffset + i, "name holds byte " +
+                                            hexByte(static_cast<std::uint8_t>((*chars)[i])) +
+                                            ", expected ASCII letters and digits");
         }
     }
     const std::size_t nulOffset = body.offset();
     const auto nul = body.readU8();
     if (!nul) {
-        return pastEnd(body, context, "NUL after the name", Limit::EndMark);
+        return pastEnd(body, "NUL after the name", Limit::EndMark);
     }
     if (*nul != 0) {
-        return fail(nulOffset, context,
-                    "byte " + hexByte(*nul) + " after the name, expected its NUL");
+        return fail(nulOffset, "byte " + hexByte(*nul) + " after the name, expected its NUL");
     }
     name = *chars;
     return true;
 }
 
-bool Reader::readItems(ByteCursor& body, ControlRecord& record, const std::string& context,
-                       std::size_t endMarkOffset) {
+bool Reader::readItems(ByteCursor& body, ControlRecord& record, std::size_t endMarkOffset) {
     return std::visit(
         [&](auto& properties) {
             int previous = -1;
@@ -339,33 +319,32 @@ bool Reader::readItems(ByteCursor& body, ControlRecord& record, const std::strin
                 const std::size_t at = body.offset();
                 const std::uint8_t code = *body.readU8();
                 if (code == format::kEndMark) {
-                    return fail(at, context,
+                    return fail(at,
                                 "end mark 0xFF at record offset " +
                                     std::to_string(at - record.offset) + ", but the record size " +
                                     std::to_string(endMarkOffset + 1 - record.offset) +
                                     " puts it at " + std::to_string(endMarkOffset - record.offset));
                 }
                 if (code <= previous) {
-                    return fail(at, context,
-                                "property code " + hexByte(code) + " after " +
-                                    hexByte(static_cast<std::uint8_t>(previous)) +
-                                    ", codes must ascend");
+                    return fail(at, "property code " + hexByte(code) + " after " +
+                                        hexByte(static_cast<std::uint8_t>(previous)) +
+                                        ", codes must ascend");
                 }
                 bool known = false;
                 bool read = false;
-                forEachField(properties, [&](std::uint8_t fieldCode, std::string_view name,
-                                             auto& field) {
-                    if (fieldCode == code) {
-                        known = true;
-                        read = readValue(
-                            body, context + ", property " + hexByte(code) + " " + std::string(name),
-                            field);
-                    }
-                });
+                forEachField(properties,
+                             [&](std::uint8_t fieldCode, std::string_view name, auto& field) {
+                                 if (fieldCode == code) {
+                                     known = true;
+                                     m_context.propertyCode = code;
+                                     m_context.propertyName = name;
+                                     read = readValue(body, field);
+                                     m_context.propertyName = {};
+                                 }
+                             });
                 if (!known) {
-                    return fail(at, context,
-                                "unknown property code " + hexByte(code) + " for class " +
-                                    std::string(className(record.classCode)));
+                    return fail(at, "unknown property code " + hexByte(code) + " for class " +
+                                        std::string(className(record.classCode)));
                 }
                 if (!read) {
                     return false;
@@ -377,100 +356,95 @@ bool Reader::readItems(ByteCursor& body, ControlRecord& record, const std::strin
         record.properties);
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<Text>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<Text>& out) {
     const auto length = c.readU16();
     if (!length) {
-        return pastEnd(c, context, "text length field", Limit::EndMark);
+        return pastEnd(c, "text length field", Limit::EndMark);
     }
     const auto chars = c.readChars(*length);
     if (!chars) {
-        return pastEnd(c, context, "text of " + std::to_string(*length) + " bytes", Limit::EndMark);
+        return pastEnd(c, "text of " + std::to_string(*length) + " bytes", Limit::EndMark);
     }
     const std::size_t nulOffset = c.offset();
     const auto nul = c.readU8();
     if (!nul) {
-        return pastEnd(c, context, "NUL after the text", Limit::EndMark);
+        return pastEnd(c, "NUL after the text", Limit::EndMark);
     }
     if (*nul != 0) {
-        return fail(nulOffset, context,
-                    "byte " + hexByte(*nul) + " after the text, expected its NUL");
+        return fail(nulOffset, "byte " + hexByte(*nul) + " after the text, expected its NUL");
     }
     out = Text{*chars};
     return true;
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<Colour>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<Colour>& out) {
     const std::size_t at = c.offset();
     const auto value = c.readU32();
     if (!value) {
-        return pastEnd(c, context, "colour of 4 bytes", Limit::EndMark);
+        return pastEnd(c, "colour of 4 bytes", Limit::EndMark);
     }
     if ((*value >> 24) != 0) {
-        return fail(at, context,
-                    "colour " + hexWord(*value) + ", expected a fourth byte of 0 (0x00BBGGRR)");
+        return fail(at, "colour " + hexWord(*value) + ", expected a fourth byte of 0 (0x00BBGGRR)");
     }
     out = Colour{*value};
     return true;
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<bool>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<bool>& out) {
     const std::size_t at = c.offset();
     const auto value = c.readU8();
     if (!value) {
-        return pastEnd(c, context, "Boolean of 1 byte", Limit::EndMark);
+        return pastEnd(c, "Boolean of 1 byte", Limit::EndMark);
     }
     if (*value != format::kTrue && *value != format::kFalse) {
-        return fail(at, context, "Boolean " + hexByte(*value) + ", expected 0xFF or 0x00");
+        return fail(at, "Boolean " + hexByte(*value) + ", expected 0xFF or 0x00");
     }
     out = *value == format::kTrue;
     return true;
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context,
-                       std::optional<std::uint8_t>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<std::uint8_t>& out) {
     out = c.readU8();
-    return out || pastEnd(c, context, "byte", Limit::EndMark);
+    return out || pastEnd(c, "byte", Limit::EndMark);
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context,
-                       std::optional<std::uint16_t>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<std::uint16_t>& out) {
     out = c.readU16();
-    return out || pastEnd(c, context, "word of 2 bytes", Limit::EndMark);
+    return out || pastEnd(c, "word of 2 bytes", Limit::EndMark);
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context,
-                       std::optional<std::int32_t>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<std::int32_t>& out) {
     out = c.readI32();
-    return out || pastEnd(c, context, "number of 4 bytes", Limit::EndMark);
+    return out || pastEnd(c, "number of 4 bytes", Limit::EndMark);
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<Rect>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<Rect>& out) {
     auto rect = c.readSubCursor(format::kRectSize);
     if (!rect) {
-        return pastEnd(c, context, "rectangle of 8 bytes", Limit::EndMark);
+        return pastEnd(c, "rectangle of 8 bytes", Limit::EndMark);
     }
     out = Rect{*rect->readU16(), *rect->readU16(), *rect->readU16(), *rect->readU16()};
     return true;
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<ClientRect>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<ClientRect>& out) {
     auto rect = c.readSubCursor(format::kClientRectSize);
     if (!rect) {
-        return pastEnd(c, context, "client rectangle of 16 bytes", Limit::EndMark);
+        return pastEnd(c, "client rectangle of 16 bytes", Limit::EndMark);
     }
     out = ClientRect{*rect->readU32(), *rect->readU32(), *rect->readU32(), *rect->readU32()};
     return true;
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<Font>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<Font>& out) {
     const std::size_t at = c.offset();
     auto fixed = c.readSubCursor(format::kFontFixedSize);
     if (!fixed) {
-        return pastEnd(c, context, "font record's fixed 11 bytes", Limit::EndMark);
+        return pastEnd(c, "font record's fixed 11 bytes", Limit::EndMark);
     }
     const std::uint8_t version = *fixed->readU8();
     if (version != format::kFontVersion) {
-        return fail(at, context, "font version " + std::to_string(version) + ", expected 1");
+        return fail(at, "font version " + std::to_string(version) + ", expected 1");
     }
     Font font;
     font.charset = *fixed->readU16();
@@ -480,49 +454,46 @@ bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<
     const std::uint8_t faceLength = *fixed->readU8();
     const auto face = c.readChars(faceLength);
     if (!face) {
-        return pastEnd(c, context, "face name of " + std::to_string(faceLength) + " bytes",
-                       Limit::EndMark);
+        return pastEnd(c, "face name of " + std::to_string(faceLength) + " bytes", Limit::EndMark);
     }
     font.face = *face;
     out = font;
     return true;
 }
 
-bool Reader::readValue(ByteCursor& c, const std::string& context, std::optional<Picture>& out) {
+bool Reader::readValue(ByteCursor& c, std::optional<Picture>& out) {
     const std::size_t at = c.offset();
     const auto length = c.readU32();
     if (!length) {
-        return pastEnd(c, context, "picture length field", Limit::EndMark);
+        return pastEnd(c, "picture length field", Limit::EndMark);
     }
     if (*length < format::kPictureHeaderSize) {
-        return fail(at, context,
-                    "picture length " + std::to_string(*length) +
-                        ", expected at least 8 (tag and image length)");
+        return fail(at, "picture length " + std::to_string(*length) +
+                            ", expected at least 8 (tag and image length)");
     }
     auto item = c.readSubCursor(*length);
     if (!item) {
-        return pastEnd(c, context, "picture of " + std::to_string(*length) + " bytes",
-                       Limit::EndMark);
+        return pastEnd(c, "picture of " + std::to_string(*length) + " bytes", Limit::EndMark);
     }
     const std::size_t tagOffset = item->offset();
     const std::uint32_t tag = *item->readU32();
     if (tag != format::kPictureTag) {
-        return fail(tagOffset, context,
-                    "picture tag " + hexBytes(tag) + ", expected " + hexBytes(format::kPictureTag) +
-                        " (\"lt\")");
+        return fail(tagOffset, "picture tag " + hexBytes(tag) + ", expected " +
+                                   hexBytes(format::kPictureTag) + " (\"lt\")");
     }
     const std::size_t imageLengthOffset = item->offset();
     const std::uint32_t imageLength = *item->readU32();
     const std::uint32_t expected = *length - static_cast<std::uint32_t>(format::kPictureHeaderSize);
     if (imageLength != expected) {
-        return fail(imageLengthOffset, context,
-                    "image length " + std::to_string(imageLength) + ", expected " +
-                        std::to_string(expected) + " (picture length " + std::to_string(*length) +
-                        " - 8)");
+        return fail(imageLengthOffset, "image length " + std::to_string(imageLength) +
+                                           ", expected " + std::to_string(expected) +
+                                           " (picture length " + std::to_string(*length) + " - 8)");
     }
     const std::size_t fileOffset = item->offset();
     const auto file = *item->readBytes(imageLength);
-    auto info = readBitmapFile(file, fileOffset, context + ", bitmap");
+    ErrorContext bitmap = m_context;
+    bitmap.part = "bitmap";
+    auto info = readBitmapFile(file, fileOffset, bitmap);
     if (!info) {
         m_error = info.error();
         return false;

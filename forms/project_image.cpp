@@ -24,14 +24,20 @@ std::uint32_t u32At(std::span<const std::byte> bytes, std::size_t at) {
     return *ByteCursor(bytes.subspan(at, 4)).readU32();
 }
 
+/// How a read past the image names its end.
+std::string imageEnd(std::span<const std::byte> image) {
+    std::string text = "the end of the image at ";
+    text += hexOffset(image.size());
+    return text;
+}
+
 } // namespace
 
 ReadResult<FormLocation> locateForm(std::span<const std::byte> image, std::size_t index) {
-    const std::string end = "the end of the image at " + hexOffset(image.size());
     if (image.size() < project::kHeaderSize) {
         return makeReadError(0, "project header",
                              "header of " + std::to_string(project::kHeaderSize) +
-                                 " bytes runs past " + end);
+                                 " bytes runs past " + imageEnd(image));
     }
     const std::uint16_t formCount =
         *ByteCursor(image.subspan(project::kFormCountOffset, 2)).readU16();
@@ -41,13 +47,13 @@ ReadResult<FormLocation> locateForm(std::span<const std::byte> image, std::size_
                                  std::to_string(index));
     }
     const std::uint32_t tableOffset = u32At(image, project::kFormTableOffset);
-    const std::string entryContext = "form table entry " + std::to_string(index);
+    const ErrorContext entryContext{.label = "form table entry", .index = index};
     // Written so that nothing can overflow: the entry must lie wholly in what follows the table's
     // start.
     if (tableOffset > image.size() || (image.size() - tableOffset) / project::kEntrySize <= index) {
         return makeReadError(project::kFormTableOffset, "project header",
                              "form table at " + hexOffset(tableOffset) + " holds no entry " +
-                                 std::to_string(index) + " before " + end);
+                                 std::to_string(index) + " before " + imageEnd(image));
     }
     const std::size_t entryOffset = tableOffset + index * project::kEntrySize;
     const auto entry = image.subspan(entryOffset, project::kEntrySize);
@@ -68,7 +74,7 @@ ReadResult<FormLocation> locateForm(std::span<const std::byte> image, std::size_
     if (offset > image.size() || size > image.size() - offset) {
         return makeReadError(entryOffset + project::kEntryDescriptionOffset, entryContext,
                              "description of " + std::to_string(size) + " bytes at " +
-                                 hexOffset(offset) + " runs past " + end);
+                                 hexOffset(offset) + " runs past " + imageEnd(image));
     }
 
     FormLocation location;

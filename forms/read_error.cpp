@@ -4,6 +4,30 @@
 
 namespace forms {
 
+std::string ErrorContext::text() const {
+    std::string out(label);
+    if (index != kNoIndex) {
+        out += ' ';
+        out += std::to_string(index);
+    }
+    if (!name.empty()) {
+        out += " \"";
+        out += name;
+        out += '"';
+    }
+    if (!propertyName.empty()) {
+        out += ", property ";
+        out += hexByte(propertyCode);
+        out += ' ';
+        out += propertyName;
+    }
+    if (!part.empty()) {
+        out += ", ";
+        out += part;
+    }
+    return out;
+}
+
 // Appended piece by piece: `"offset " + hexOffset(offset)` inlines a string insert that GCC 12
 // at -O3 flags with a false -Wrestrict.
 ReadError makeReadError(std::size_t offset, std::string_view context, std::string_view what) {
@@ -16,6 +40,10 @@ ReadError makeReadError(std::size_t offset, std::string_view context, std::strin
     message += "): ";
     message += what;
     return ReadError{offset, std::move(message)};
+}
+
+ReadError makeReadError(std::size_t offset, const ErrorContext& context, std::string_view what) {
+    return makeReadError(offset, context.text(), what);
 }
 
 std::string hexOffset(std::size_t offset) {

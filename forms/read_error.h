@@ -13,7 +13,26 @@
 
 namespace forms {
 
+/// Where a read stands, as the parenthesis of an error shows it. Readers keep one up to date as
+/// they go, which costs a few stores; it becomes text only once a fault is found. Shown as
+///     label [index] ["name"][, property 0xCC propertyName][, part]
+/// e.g. `header`, `record 3 "L7"`, `after record 3 "L7"`,
+/// `record 5 "Im1", property 0x02 Picture, bitmap`.
+struct ErrorContext {
+    static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+
+    std::string_view label{};
+    std::size_t index = kNoIndex;    ///< left out when kNoIndex
+    std::string_view name{};         ///< left out when empty, else quoted
+    std::uint8_t propertyCode = 0;   ///< shown with propertyName
+    std::string_view propertyName{}; ///< the property clause is left out when empty
+    std::string_view part{};         ///< left out when empty
+
+    std::string text() const;
+};
+
 ReadError makeReadError(std::size_t offset, std::string_view context, std::string_view what);
+ReadError makeReadError(std::size_t offset, const ErrorContext& context, std::string_view what);
 
 /// An offset as errors show it: "0x" and at least four upper-case hex digits.
 std::string hexOffset(std::size_t offset);
