@@ -2,6 +2,9 @@
 // A read position over a block of bytes. Numbers are assembled little-endian byte by byte; texts
 // and pictures come out as views into the block. A read that does not fit returns nothing and
 // leaves the position where it was.
+//
+// Every read is defined here, in the header: the description reader makes a few hundred small
+// reads per block, and a call for each would cost more than the reading itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,19 +30,66 @@ public:
     std::size_t remaining() const { return m_bytes.size() - m_position; }
     bool atEnd() const { return m_position == m_bytes.size(); }
 
-    std::optional<std::uint8_t> peekU8() const;
-    std::optional<std::uint8_t> readU8();
-    std::optional<std::uint16_t> readU16();
-    std::optional<std::uint32_t> readU32();
-    std::optional<std::int32_t> readI32();
+    std::optional<std::uint8_t> peekU8() const {
+        if (atEnd()) {
+            return std::nullopt;
+        }
+        return std::to_integer<std::uint8_t>(m_bytes[m_position]);
+    }
+    std::optional<std::uint8_t> readU8() { return read<std::uint8_t>(); }
+    std::optional<std::uint16_t> readU16() { return read<std::uint16_t>(); }
+    std::optional<std::uint32_t> readU32() { return read<std::uint32_t>(); }
+    std::optional<std::int32_t> readI32() {
+        const auto value = readU32();
+        if (!value) {
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(*value); // two's complement, defined since C++20
+    }
 
-    std::optional<std::span<const std::byte>> readBytes(std::size_t n);
+    std::optional<std::span<const std::byte>> readBytes(std::size_t n) {
+        if (n > remaining()) {
+            return std::nullopt;
+        }
+        const auto bytes = m_bytes.subspan(m_position, n);
+        m_position += n;
+        return bytes;
+    }
     /// The next `n` bytes as 8-bit characters.
-    std::optional<std::string_view> readChars(std::size_t n);
+    std::optional<std::string_view> readChars(std::size_t n) {
+        const auto bytes = readBytes(n);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    }
     /// A cursor over exactly the next `n` bytes, which this cursor steps over.
-    std::optional<ByteCursor> readSubCursor(std::size_t n);
+    std::optional<ByteCursor> readSubCursor(std::size_t n) {
+        const std::size_t start = offset();
+        const auto bytes = readBytes(n);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return ByteCursor(*bytes, start);
+    }
 
 private:
+    /// The next sizeof(T) bytes as a little-endian number; the shifts and ors compile to one load
+    /// on a little-endian machine.
+    template <typename T> std::optional<T> read() {
+        constexpr std::size_t size = sizeof(T);
+        if (size > remaining()) {
+            return std::nullopt;
+        }
+        const std::byte* bytes = m_bytes.data() + m_position;
+        m_position += size;
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            value |= std::to_integer<std::uint32_t>(bytes[i]) << (8 * i);
+        }
+        return static_cast<T>(value);
+    }
+
     std::span<const std::byte> m_bytes;
     std::size_t m_base = 0;
     std::size_t m_position = 0;
