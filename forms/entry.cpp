@@ -4,6 +4,8 @@
 #include "forms/form_window.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QStyleFactory>
 #include <cstdlib>
 
@@ -16,6 +18,15 @@ void initialiseApplication() {
         QApplication::setStyle(style);
 }
 
+void applyProgramIdentity(const Project& project) {
+    if (!project.version.empty())
+        QCoreApplication::setApplicationVersion(QString::fromUtf8(
+            project.version.data(), static_cast<qsizetype>(project.version.size())));
+    const QString icon = QString::fromLatin1(kProgramIconResource);
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+}
+
 int runProject(const Project& project) {
     // The program reads no command line: Qt sees only the program's name.
     int argc = 1;
@@ -23,6 +34,7 @@ int runProject(const Project& project) {
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     initialiseApplication();
+    applyProgramIdentity(project);
 
     Runtime& runtime = Runtime::instance();
     runtime.setProject(project);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -18,8 +19,9 @@ class Form;
 
 /// What a program hands to the entry routine.
 struct Project {
-    std::span<const std::byte> image;         ///< begins with the project header
-    std::span<const FormClass* const> forms;  ///< one per form table entry; the first starts up
+    std::span<const std::byte> image;        ///< begins with the project header
+    std::span<const FormClass* const> forms; ///< one per form table entry; the first starts up
+    std::string_view version{};              ///< the application's version text, e.g. "1.00"
 };
 
 class Runtime {

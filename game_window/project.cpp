@@ -41,7 +41,7 @@ const forms::FormClass& form1Class() {
 }
 
 const forms::Project& project() {
-    static const forms::Project kProject{embeddedProject(), kForms};
+    static const forms::Project kProject{embeddedProject(), kForms, POMVAREL_VERSION_TEXT};
     return kProject;
 }
 

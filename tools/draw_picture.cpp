@@ -3,8 +3,9 @@
 //
 //   draw_picture <output-dir> [--preview <file.png>]
 //
-// Writes piece1.bmp ... piece6.bmp and pomvarel.ico into <output-dir>; the preview shows the whole
-// picture beside the six pieces stretched to their cells as the window shows them.
+// Writes piece1.bmp ... piece6.bmp, pomvarel.ico and the larger icons pomvarel-48.png and
+// pomvarel-128.png into <output-dir>; the preview shows the whole picture beside the six pieces
+// stretched to their cells as the window shows them.
 
 #include "tools/bmp_writer.h"
 #include "tools/ico_writer.h"
@@ -767,6 +768,28 @@ QImage drawPicture() {
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+// The icon at the sizes desktops want beside the .ico's 16 and 32 pixels: the picture's fir tree
+// itself, standing on its patch of snow, on a transparent square. At 48 pixels and up the drawn
+// tree keeps its branches, where the hand-placed pixels of the small icon would only grow blocky.
+QImage drawIconPicture(int size) {
+    constexpr QRectF area(kTreeCentreX - 168, 140, 336, 336);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / area.width(), size / area.height());
+    p.translate(-area.topLeft());
+    QLinearGradient snow(0, kGroundY, 0, kGroundY + 22);
+    snow.setColorAt(0, QColor(255, 255, 255));
+    snow.setColorAt(1, QColor(184, 204, 240));
+    p.setPen(Qt::NoPen);
+    p.setBrush(snow);
+    p.drawEllipse(QPointF(kTreeCentreX, kGroundY + 8), 150, 12);
+    drawTree(p);
+    p.end();
+    return image;
+}
+
 QImage cutPiece(const QImage& picture, const PieceCut& cut) {
     return picture.copy(cut.x, cut.y, cut.width, cut.height);
 }
@@ -859,6 +882,13 @@ int main(int argc, char* argv[]) {
     const std::vector<tools::IconImage> icon = tools::drawProgramIcon();
     if (!writeFile(outputDir + QStringLiteral("/pomvarel.ico"), tools::encodeIco(icon))) {
         return 1;
+    }
+    for (const int size : {48, 128}) {
+        const QString path = QStringLiteral("%1/pomvarel-%2.png").arg(outputDir).arg(size);
+        if (!drawIconPicture(size).save(path, "PNG")) {
+            std::fprintf(stderr, "draw_picture: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
     if (!previewPath.isEmpty() && !writePreview(previewPath, picture)) {
         std::fprintf(stderr, "draw_picture: cannot write %s\n", qPrintable(previewPath));
