@@ -51,6 +51,13 @@ private:
     bool readRecords(ByteCursor& cursor);
     bool readRecord(ByteCursor& cursor, std::size_t parent);
     bool readName(ByteCursor& body, std::string_view& name);
+    std::size_t openListCount(std::size_t open) const {
+        std::size_t count = 0;
+        for (std::size_t i = open; i != kNoParent; i = m_description.records[i].parent) {
+            ++count;
+        }
+        return count;
+    }
     bool readItems(ByteCursor& body, ControlRecord& record, std::size_t endMarkOffset);
 
     bool readValue(ByteCursor& c, std::optional<Text>& out);
@@ -129,6 +136,8 @@ bool Reader::readHeader(ByteCursor& cursor) {
                         std::to_string(described) + " bytes, but the block holds " +
                         std::to_string(m_block.size()));
     }
+    // Ids run from 0 to the control count, so this is every record a valid block holds.
+    m_description.records.reserve(std::size_t{m_controlCount} + 1);
     return true;
 }
 
@@ -136,7 +145,10 @@ bool Reader::readRecords(ByteCursor& cursor) {
     if (!readRecord(cursor, kNoParent)) {
         return false;
     }
-    std::vector<std::size_t> openLists; // records whose child lists are being read
+    // The record whose child list is being read, kNoParent outside the form's list. The lists
+    // open around it are those of its parent, its parent's parent and so on: the chain of
+    // parents is the stack of open lists, and needs no storage of its own.
+    std::size_t open = kNoParent;
     bool afterEndOfList = false;
     for (;;) {
         const ControlRecord& last = m_description.records.back();
@@ -157,32 +169,32 @@ bool Reader::readRecords(ByteCursor& cursor) {
                                     std::string(className(last.classCode)) +
                                     ", which holds no children");
             }
-            openLists.push_back(m_description.records.size() - 1);
-            if (!readRecord(cursor, openLists.back())) {
+            open = m_description.records.size() - 1;
+            if (!readRecord(cursor, open)) {
                 return false;
             }
             afterEndOfList = false;
             break;
         case Separator::NextSibling:
-            if (openLists.empty()) {
+            if (open == kNoParent) {
                 return fail(at,
                             "separator 0x03 at the top level, where the form can have no sibling");
             }
-            if (!readRecord(cursor, openLists.back())) {
+            if (!readRecord(cursor, open)) {
                 return false;
             }
             afterEndOfList = false;
             break;
         case Separator::EndOfChildList:
-            if (openLists.empty()) {
+            if (open == kNoParent) {
                 return fail(at, "separator 0x02 with no child list open");
             }
-            openLists.pop_back();
+            open = m_description.records[open].parent;
             afterEndOfList = true;
             break;
         case Separator::EndOfDescription:
-            if (!openLists.empty()) {
-                return fail(at, "separator 0x04 with " + std::to_string(openLists.size()) +
+            if (open != kNoParent) {
+                return fail(at, "separator 0x04 with " + std::to_string(openListCount(open)) +
                                     " child list(s) still open");
             }
             if (!cursor.atEnd()) {
@@ -243,7 +255,8 @@ bool Reader::readRecord(ByteCursor& cursor, std::size_t parent) {
                                   std::to_string(m_controlCount));
     }
 
-    ControlRecord record;
+    // Built where it stays: a record that fails ends the read, so none is ever taken back.
+    ControlRecord& record = m_description.records.emplace_back();
     record.id = id;
     record.parent = parent;
     record.offset = start;
@@ -278,7 +291,6 @@ bool Reader::readRecord(ByteCursor& cursor, std::size_t parent) {
         return fail(endMarkOffset, "byte " + hexByte(endMark) +
                                        " at the record's last byte, expected the end mark 0xFF");
     }
-    m_description.records.push_back(std::move(record));
     return true;
 }
 
