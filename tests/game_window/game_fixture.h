@@ -3,20 +3,31 @@
 
 #include "forms/call_probe.h"
 #include "forms/control.h"
+#include "forms/description_reader.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/global.h"
 #include "forms/label_widget.h"
+#include "forms/project_image.h"
 #include "forms/runtime.h"
+#include "forms/twips.h"
 #include "game_window/control_ids.h"
+#include "game_window/embedded_project.h"
 #include "game_window/game_window.h"
+#include "game_window/texts.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace game_window::testing {
@@ -55,11 +66,26 @@ protected:
     forms::FormWindow& window() const { return *m_form->window(); }
     forms::Control& control(ControlId id) const { return *m_form->control(id); }
     QWidget& widget(ControlId id) const { return *control(id).widget(); }
-    QString boardText() const {
-        return static_cast<forms::LabelWidget&>(widget(id::L7)).caption();
-    }
+    QString boardText() const { return static_cast<forms::LabelWidget&>(widget(id::L7)).caption(); }
     bool tileShown(int slot) const { return control(tileId(slot)).visible(); }
     bool pieceShown(int slot) const { return control(pieceId(slot)).visible(); }
+
+    /// The window's pixels as it draws them now, in client coordinates.
+    QImage grabWindow() const {
+        return window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    /// A control's centre in the window's client coordinates.
+    QPoint centreOf(ControlId id) const {
+        const QWidget& w = widget(id);
+        return w.mapTo(&window(), w.rect().center());
+    }
+    /// Clicks through the window, so that Qt finds the control at `pos` as it does for a user.
+    void clickAt(QPoint pos) const {
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, pos);
+    }
+    void doubleClickAt(QPoint pos) const {
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, pos);
+    }
 
     std::vector<forms::RuntimeError> errors;
 
@@ -76,5 +102,48 @@ private:
 
     forms::Form* m_form = nullptr;
 };
+
+/// A rectangle given in twips from the client area's corner, in client pixels, its edges rounded
+/// as the window's builder rounds them.
+inline QRect pixelRect(int left, int top, int width, int height) {
+    return QRect(QPoint(forms::pixelEdge(left), forms::pixelEdge(top)),
+                 QPoint(forms::pixelEdge(left + width) - 1, forms::pixelEdge(top + height) - 1));
+}
+
+/// Task text N as the board shows it.
+inline QString taskText(int slot) {
+    const std::u16string_view text = kTaskTexts.at(static_cast<std::size_t>(slot - 1));
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// Bitmap N as the built-in description carries it, decoded by Qt's own BMP reader.
+inline QImage storedPicture(int slot) {
+    const auto location = forms::locateForm(embeddedProject(), 0);
+    if (!location)
+        return {};
+    const auto description = forms::readDescription(location.value().description);
+    if (!description)
+        return {};
+    const forms::ControlRecord& record = description.value().records.at(pieceId(slot));
+    const auto& picture = std::get<forms::ImageProperties>(record.properties).picture;
+    if (!picture)
+        return {};
+    return QImage::fromData(reinterpret_cast<const uchar*>(picture->file.data()),
+                            static_cast<int>(picture->file.size()), "BMP")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+/// Each channel within `tolerance` of the expected colour.
+inline ::testing::AssertionResult colourNear(QRgb actual, QRgb expected, int tolerance = 0) {
+    const bool near = std::abs(qRed(actual) - qRed(expected)) <= tolerance &&
+                      std::abs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+                      std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
+    if (near)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "rgb(" << qRed(actual) << ", " << qGreen(actual) << ", " << qBlue(actual)
+           << ") is not rgb(" << qRed(expected) << ", " << qGreen(expected) << ", "
+           << qBlue(expected) << ")";
+}
 
 } // namespace game_window::testing
