@@ -293,6 +293,10 @@ class Session:
                                  "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS")}
         self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1",
                         XDG_RUNTIME_DIR=self.temp, XDG_CONFIG_HOME=self.temp)
+        # A sanitized build must not fail its exit code over the desktop libraries' leaks.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        self.env["LSAN_OPTIONS"] = ":".join(
+            filter(None, (os.environ.get("LSAN_OPTIONS"), f"suppressions={suppressions}")))
 
         config = os.path.join(self.temp, "openbox.xml")
         with open(config, "w") as f:
