@@ -1,6 +1,7 @@
 #pragma once
 // Measures: the description and the program speak twips, the screen speaks pixels.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,8 +21,11 @@ constexpr int pixelEdge(std::int64_t twips) {
 }
 
 /// The same rounding for a position that the program computes, which need not be whole twips.
+/// A finite Single reaches about 10^37 pixels: beyond 2^24 - 1, the most Qt keeps in a widget's
+/// geometry, a position is held there, far off every screen, and still fits an int.
 inline int pixelPosition(double twips) {
-    return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
+    constexpr double kLimit = (1 << 24) - 1;
+    return static_cast<int>(std::clamp(std::floor(twips / kTwipsPerPixel + 0.5), -kLimit, kLimit));
 }
 
 constexpr double twipsFromPixels(int pixels) { return double(pixels) * kTwipsPerPixel; }
