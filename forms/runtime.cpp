@@ -71,17 +71,26 @@ void Runtime::reportError(const RuntimeError& error) {
         return;
     m_ended = true;
     m_exitCode = 1;
-    if (m_sink) {
-        m_sink(error);
-    } else {
-        QWidget* owner = m_startup ? m_startup->window() : nullptr;
-        const QString title = owner ? owner->windowTitle() : QString();
-        QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(error.message()),
-                        QMessageBox::Ok, owner);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+    // Reporting is the end of the road: whatever fails while the message shows, the program
+    // still ends, and nothing may unwind into the event delivery that called us.
+    try {
+        if (m_sink)
+            m_sink(error);
+        else
+            showErrorMessage(error);
+    } catch (...) {
     }
     QCoreApplication::exit(m_exitCode);
+}
+
+void Runtime::showErrorMessage(const RuntimeError& error) const {
+    // Owned by the start-up window, which stays unshown if the error came during its `Load`.
+    QWidget* owner = m_startup ? m_startup->window() : nullptr;
+    const QString title = owner ? owner->windowTitle() : QString();
+    QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(error.message()),
+                    QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 
 void Runtime::reset() {

@@ -54,6 +54,8 @@ public:
     void reset();
 
 private:
+    void showErrorMessage(const RuntimeError& error) const;
+
     Project m_project;
     std::vector<std::unique_ptr<Form>> m_forms;
     std::unique_ptr<Global> m_global;

@@ -14,16 +14,21 @@ RuntimeError::RuntimeError(ErrorNumber number, std::string description, std::str
     , m_status(status) {}
 
 std::string RuntimeError::message() const {
-    std::string text = "Ошибка выполнения " + std::to_string(static_cast<int>(m_number)) + ": " +
-                       m_description;
-    if (!m_member.empty())
+    // "Ошибка времени выполнения 1: сбой вызова." and, for a failed call, the member and the
+    // interface it belongs to on a line of their own.
+    std::string text = "Ошибка времени выполнения " + std::to_string(static_cast<int>(m_number)) +
+                       ": " + m_description;
+    if (!text.ends_with('.'))
+        text += '.';
+    if (!m_member.empty()) {
         text += "\nЧлен «" + m_member + "» интерфейса «" + m_interface + "»";
-    if (m_status.failed()) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(m_status.value));
-        text += std::string(", код ") + code;
+        if (m_status.failed()) {
+            char code[16];
+            std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(m_status.value));
+            text += std::string(" вернул код ошибки ") + code;
+        }
+        text += '.';
     }
-    text += ".";
     return text;
 }
 
