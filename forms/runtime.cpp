@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <algorithm>
 
 namespace forms {
@@ -80,7 +81,11 @@ void Runtime::reportError(const RuntimeError& error) {
             showErrorMessage(error);
     } catch (...) {
     }
-    QCoreApplication::exit(m_exitCode);
+    // Ends the event loop if one runs. With none running (an error during the start-up form's
+    // `Load`) there is nothing to end, and Qt would keep the request and close every later modal
+    // loop the moment it opened.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(m_exitCode);
 }
 
 void Runtime::showErrorMessage(const RuntimeError& error) const {
