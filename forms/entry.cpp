@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QStyleFactory>
 #include <cstdlib>
+#include <thread>
 
 namespace forms {
 
@@ -33,6 +35,10 @@ int runProject(const Project& project) {
     char name[] = "pomvarel";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    // The font database is read on its first use, and reading it (fontconfig's whole set-up)
+    // is the longest step before the first paint. It is thread-safe: it loads here while the
+    // window is being built, and the first paint waits only for what is left.
+    const std::jthread fontDatabaseLoader([] { QFontDatabase::families(); });
     initialiseApplication();
     applyProgramIdentity(project);
 
