@@ -96,8 +96,8 @@ void Form::deliver(const EventHandler& handler) {
         handler.invoke(*this);
     } catch (const RuntimeError& error) {
         runtime.reportError(error);
-    } catch (const std::exception& error) {
-        runtime.reportError(RuntimeError(ErrorNumber::CallFailed, error.what()));
+    } catch (const std::exception&) {
+        runtime.reportError(RuntimeError(ErrorNumber::CallFailed, "внутренняя ошибка"));
     } catch (...) {
         runtime.reportError(RuntimeError(ErrorNumber::CallFailed, "неизвестная ошибка"));
     }

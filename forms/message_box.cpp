@@ -12,7 +12,7 @@
 namespace forms {
 namespace {
 
-const Interface kMessageBox{"MsgBox", {}};
+const Interface kInteraction{"Interaction", {}};
 
 struct ButtonSet {
     std::array<std::pair<QMessageBox::StandardButton, std::int32_t>, 3> buttons;
@@ -66,10 +66,10 @@ std::int32_t msgBox(std::u16string_view prompt, std::int32_t style,
                     std::optional<std::u16string_view> title,
                     std::optional<std::u16string_view> /*helpFile*/,
                     std::optional<std::int32_t> /*context*/) {
-    if (const Status status = CallProbe::instance().enter(kMessageBox, "MsgBox", {});
+    if (const Status status = CallProbe::instance().enter(kInteraction, "MsgBox", {});
         status.failed())
         throw RuntimeError(ErrorNumber::MessageBoxFailed, "окно сообщения не может быть показано",
-                           std::string(kMessageBox.name), "MsgBox", status);
+                           std::string(kInteraction.name), "MsgBox", status);
 
     Form* owner = Runtime::instance().startupForm();
     QWidget* ownerWindow = owner ? owner->window() : nullptr;

@@ -11,8 +11,21 @@
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
 
 namespace forms {
+
+namespace {
+
+// The reader's own words are for developers; the message names the place of the fault.
+RuntimeError badDescription(const ReadError& error) {
+    char offset[32];
+    std::snprintf(offset, sizeof offset, "0x%04zX", error.offset);
+    return RuntimeError(ErrorNumber::BadDescription,
+                        std::string("описание окна повреждено (байт ") + offset + ")");
+}
+
+} // namespace
 
 Runtime& Runtime::instance() {
     static Runtime runtime;
@@ -45,12 +58,10 @@ Form* Runtime::createForm(const FormClass& formClass) {
 
     auto location = locateForm(m_project.image, index);
     if (!location)
-        throw RuntimeError(ErrorNumber::BadDescription,
-                           "описание окна не читается: " + location.error().message);
+        throw badDescription(location.error());
     auto description = readDescription(location.value().description);
     if (!description)
-        throw RuntimeError(ErrorNumber::BadDescription,
-                           "описание окна не читается: " + description.error().message);
+        throw badDescription(description.error());
 
     std::unique_ptr<Form> form = formClass.create();
     FormBuilder::build(*form, description.value(), formClass);
@@ -117,6 +128,9 @@ Ref<Form> lookupDefaultInstance(const FormClass& formClass) {
     if (!formClass.instance->form) {
         formClass.instance->form = Runtime::instance().createForm(formClass);
         formClass.instance->form->raiseEvent("Form_Load");
+        // A Load that ended the run ends the handler that asked for the form, too.
+        if (Runtime::instance().ended())
+            throw RuntimeError(ErrorNumber::CallFailed, "форма не загружена");
     }
     return Ref<Form>(formClass.instance->form);
 }
