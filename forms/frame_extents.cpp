@@ -26,9 +26,13 @@ struct FreeDeleter {
 };
 template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
+    const XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
@@ -66,9 +70,13 @@ void requestFrameExtents(QWidget& window) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return;
-    const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
-    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    // All three requests go out before the first reply is awaited: one round trip, not three.
+    const auto supportedCookie = askAtom(connection, "_NET_SUPPORTED");
+    const auto requestCookie = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsCookie = askAtom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t supported = atomOf(connection, supportedCookie);
+    const xcb_atom_t request = atomOf(connection, requestCookie);
+    const xcb_atom_t extents = atomOf(connection, extentsCookie);
     if (!supported || !request || !extents ||
         !rootSupports(connection, screen->root, supported, request))
         return; // no window manager that tells, so no frame to count
