@@ -3,13 +3,14 @@
 // with the two standard headers, no colour table, and nothing after the last pixel row.
 
 #include "forms/description.h"
-#include "forms/read_error.h"
 #include "forms/read_result.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace forms {
 
@@ -24,8 +25,16 @@ constexpr std::uint64_t bitmapRowLength(std::uint32_t width) {
 /// `offset` is where the file starts in the block and `context` names it, both for errors.
 ReadResult<BitmapInfo> readBitmapFile(std::span<const std::byte> file, std::size_t offset = 0,
                                       std::string_view context = "bitmap");
-/// The same, for a reader that names the file by where it stands in a larger structure.
-ReadResult<BitmapInfo> readBitmapFile(std::span<const std::byte> file, std::size_t offset,
-                                      const ErrorContext& context);
+
+/// What is wrong with a bitmap file: where, from the file's first byte, and what was found.
+struct BitmapFault {
+    std::size_t offset = 0;
+    std::string what;
+};
+using BitmapCheck = std::variant<BitmapInfo, BitmapFault>;
+
+/// The same check, leaving the message's offset and context to a reader that frames the file in
+/// a larger structure and would rather not build its context for every file that is sound.
+BitmapCheck checkBitmapFile(std::span<const std::byte> file);
 
 } // namespace forms

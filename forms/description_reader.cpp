@@ -503,14 +503,14 @@ bool Reader::readValue(ByteCursor& c, std::optional<Picture>& out) {
     }
     const std::size_t fileOffset = item->offset();
     const auto file = *item->readBytes(imageLength);
-    ErrorContext bitmap = m_context;
-    bitmap.part = "bitmap";
-    auto info = readBitmapFile(file, fileOffset, bitmap);
-    if (!info) {
-        m_error = info.error();
+    auto checked = checkBitmapFile(file);
+    if (const auto* fault = std::get_if<BitmapFault>(&checked)) {
+        ErrorContext bitmap = m_context;
+        bitmap.part = "bitmap";
+        m_error = makeReadError(fileOffset + fault->offset, bitmap, fault->what);
         return false;
     }
-    out = Picture{file, info.value()};
+    out = Picture{file, std::get<BitmapInfo>(checked)};
     return true;
 }
 
