@@ -74,20 +74,26 @@ public:
     }
 
 private:
-    /// The next sizeof(T) bytes as a little-endian number; the shifts and ors compile to one load
-    /// on a little-endian machine.
+    /// The next sizeof(T) bytes as a little-endian number. Spelt out byte by byte, not as a loop,
+    /// so that compilers see the pattern and make it one load on a little-endian machine.
     template <typename T> std::optional<T> read() {
-        constexpr std::size_t size = sizeof(T);
-        if (size > remaining()) {
+        if (sizeof(T) > remaining()) {
             return std::nullopt;
         }
-        const std::byte* bytes = m_bytes.data() + m_position;
-        m_position += size;
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            value |= std::to_integer<std::uint32_t>(bytes[i]) << (8 * i);
+        const std::byte* b = m_bytes.data() + m_position;
+        m_position += sizeof(T);
+        if constexpr (sizeof(T) == 1) {
+            return std::to_integer<T>(b[0]);
+        } else if constexpr (sizeof(T) == 2) {
+            return static_cast<T>(std::to_integer<unsigned>(b[0]) |
+                                  (std::to_integer<unsigned>(b[1]) << 8));
+        } else {
+            static_assert(sizeof(T) == 4);
+            return static_cast<T>(std::to_integer<std::uint32_t>(b[0]) |
+                                  (std::to_integer<std::uint32_t>(b[1]) << 8) |
+                                  (std::to_integer<std::uint32_t>(b[2]) << 16) |
+                                  (std::to_integer<std::uint32_t>(b[3]) << 24));
         }
-        return static_cast<T>(value);
     }
 
     std::span<const std::byte> m_bytes;
