@@ -9,7 +9,7 @@ packages=(
     fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb openbox xdotool x11-utils imagemagick desktop-file-utils python3 binutils-mingw-w64-x86-64
+    xvfb openbox xdotool x11-utils imagemagick desktop-file-utils python3 python3-xlib binutils-mingw-w64-x86-64
 )
 
 missing=()
