@@ -324,16 +324,20 @@ class Watcher:
             if time.monotonic() > deadline or wm.poll() is not None:
                 raise BenchError("openbox did not start")
             time.sleep(0.02)
-        # The property comes before openbox manages windows: wait until it has framed a probe.
+        # The property comes before openbox manages windows, and a window mapped in between
+        # stays unmanaged: map a probe until openbox has framed it.
         probe = self.root.create_window(0, 0, 8, 8, 0, X.CopyFromParent)
         probe.set_wm_name("startup_bench probe")
-        probe.map()
-        while True:
-            self.pump(0.05)
-            if time.monotonic() > deadline:
+        remap_at = 0
+        while probe.query_tree().parent.id == self.root.id:
+            now = time.monotonic()
+            if now > deadline:
                 raise BenchError("openbox manages no window")
-            if probe.query_tree().parent.id != self.root.id:
-                break
+            if now >= remap_at:
+                probe.unmap()
+                probe.map()
+                remap_at = now + 0.5
+            self.pump(0.05)
         probe.destroy()
         self.d.sync()
         self.pump(0.1)
@@ -473,9 +477,12 @@ def main():
     results = {"game": [], "bare": []}
     failures = 0
     try:
-        name = server.start()
-        watcher = Watcher(name)
-        server.start_wm(watcher)
+        try:
+            name = server.start()
+            watcher = Watcher(name)
+            server.start_wm(watcher)
+        except BenchError as e:
+            sys.exit(f"startup_bench.py: {e}")
         env = {k: v for k, v in os.environ.items()
                if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR")}
         env["DISPLAY"] = name
