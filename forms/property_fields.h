@@ -8,50 +8,93 @@
 #include "forms/description.h"
 #include "forms/format.h"
 
+#include <cstdint>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 namespace forms {
 
+namespace detail {
+
+template <typename P, typename M> struct Field {
+    std::uint8_t code;
+    std::string_view name;
+    M P::*member;
+};
+
+template <typename P, typename M>
+constexpr Field<P, M> field(std::uint8_t code, std::string_view name, M P::*member) {
+    return {code, name, member};
+}
+
+/// The fields of property set `P`, as a tuple of Field.
+template <typename P> constexpr auto fieldsOf() {
+    namespace f = format;
+    if constexpr (std::is_same_v<P, FormProperties>) {
+        using T = FormProperties;
+        return std::tuple(field(f::form::kCaption, "Caption", &T::caption),
+                          field(f::form::kBackColor, "BackColor", &T::backColor),
+                          field(f::form::kBorderStyle, "BorderStyle", &T::borderStyle),
+                          field(f::form::kHelpContextId, "HelpContextId", &T::helpContextId),
+                          field(f::form::kName, "Name", &T::name),
+                          field(f::form::kMaxButton, "MaxButton", &T::maxButton),
+                          field(f::form::kMinButton, "MinButton", &T::minButton),
+                          field(f::form::kClientRect, "ClientRect", &T::clientRect),
+                          field(f::form::kStartUpPosition, "StartUpPosition", &T::startUpPosition));
+    } else if constexpr (std::is_same_v<P, FrameProperties>) {
+        using T = FrameProperties;
+        return std::tuple(field(f::frame::kRect, "Rect", &T::rect),
+                          field(f::frame::kTabIndex, "TabIndex", &T::tabIndex));
+    } else if constexpr (std::is_same_v<P, CommandButtonProperties>) {
+        using T = CommandButtonProperties;
+        return std::tuple(field(f::command_button::kCaption, "Caption", &T::caption),
+                          field(f::command_button::kRect, "Rect", &T::rect),
+                          field(f::command_button::kTabIndex, "TabIndex", &T::tabIndex),
+                          field(f::command_button::kFont, "Font", &T::font));
+    } else if constexpr (std::is_same_v<P, LabelProperties>) {
+        using T = LabelProperties;
+        return std::tuple(field(f::label::kCaption, "Caption", &T::caption),
+                          field(f::label::kBackColor, "BackColor", &T::backColor),
+                          field(f::label::kForeColor, "ForeColor", &T::foreColor),
+                          field(f::label::kRect, "Rect", &T::rect),
+                          field(f::label::kTabIndex, "TabIndex", &T::tabIndex),
+                          field(f::label::kBorderStyle, "BorderStyle", &T::borderStyle),
+                          field(f::label::kAlignment, "Alignment", &T::alignment),
+                          field(f::label::kFont, "Font", &T::font));
+    } else {
+        static_assert(std::is_same_v<P, ImageProperties>);
+        using T = ImageProperties;
+        return std::tuple(field(f::image::kPicture, "Picture", &T::picture),
+                          field(f::image::kRect, "Rect", &T::rect),
+                          field(f::image::kStretch, "Stretch", &T::stretch),
+                          field(f::image::kBorderStyle, "BorderStyle", &T::borderStyle));
+    }
+}
+
+template <typename P> inline constexpr auto kFields = fieldsOf<P>();
+
+} // namespace detail
+
 /// Calls `visit(code, name, member)` for every property of `properties`, in ascending code order.
 template <typename P, typename Visit> void forEachField(P& properties, Visit&& visit) {
-    using Plain = std::remove_const_t<P>;
-    namespace f = format;
-    if constexpr (std::is_same_v<Plain, FormProperties>) {
-        visit(f::form::kCaption, std::string_view("Caption"), properties.caption);
-        visit(f::form::kBackColor, std::string_view("BackColor"), properties.backColor);
-        visit(f::form::kBorderStyle, std::string_view("BorderStyle"), properties.borderStyle);
-        visit(f::form::kHelpContextId, std::string_view("HelpContextId"), properties.helpContextId);
-        visit(f::form::kName, std::string_view("Name"), properties.name);
-        visit(f::form::kMaxButton, std::string_view("MaxButton"), properties.maxButton);
-        visit(f::form::kMinButton, std::string_view("MinButton"), properties.minButton);
-        visit(f::form::kClientRect, std::string_view("ClientRect"), properties.clientRect);
-        visit(f::form::kStartUpPosition, std::string_view("StartUpPosition"),
-              properties.startUpPosition);
-    } else if constexpr (std::is_same_v<Plain, FrameProperties>) {
-        visit(f::frame::kRect, std::string_view("Rect"), properties.rect);
-        visit(f::frame::kTabIndex, std::string_view("TabIndex"), properties.tabIndex);
-    } else if constexpr (std::is_same_v<Plain, CommandButtonProperties>) {
-        visit(f::command_button::kCaption, std::string_view("Caption"), properties.caption);
-        visit(f::command_button::kRect, std::string_view("Rect"), properties.rect);
-        visit(f::command_button::kTabIndex, std::string_view("TabIndex"), properties.tabIndex);
-        visit(f::command_button::kFont, std::string_view("Font"), properties.font);
-    } else if constexpr (std::is_same_v<Plain, LabelProperties>) {
-        visit(f::label::kCaption, std::string_view("Caption"), properties.caption);
-        visit(f::label::kBackColor, std::string_view("BackColor"), properties.backColor);
-        visit(f::label::kForeColor, std::string_view("ForeColor"), properties.foreColor);
-        visit(f::label::kRect, std::string_view("Rect"), properties.rect);
-        visit(f::label::kTabIndex, std::string_view("TabIndex"), properties.tabIndex);
-        visit(f::label::kBorderStyle, std::string_view("BorderStyle"), properties.borderStyle);
-        visit(f::label::kAlignment, std::string_view("Alignment"), properties.alignment);
-        visit(f::label::kFont, std::string_view("Font"), properties.font);
-    } else {
-        static_assert(std::is_same_v<Plain, ImageProperties>);
-        visit(f::image::kPicture, std::string_view("Picture"), properties.picture);
-        visit(f::image::kRect, std::string_view("Rect"), properties.rect);
-        visit(f::image::kStretch, std::string_view("Stretch"), properties.stretch);
-        visit(f::image::kBorderStyle, std::string_view("BorderStyle"), properties.borderStyle);
-    }
+    std::apply(
+        [&](const auto&... field) {
+            (visit(field.code, field.name, properties.*field.member), ...);
+        },
+        detail::kFields<std::remove_const_t<P>>);
+}
+
+/// Calls `visit(name, member)` for the property of `properties` whose code is `code`, and says
+/// whether there is one: a chain of compares with constant codes that stops at the first match.
+template <typename P, typename Visit>
+bool visitField(P& properties, std::uint8_t code, Visit&& visit) {
+    return std::apply(
+        [&](const auto&... field) {
+            return ((field.code == code && (visit(field.name, properties.*field.member), true)) ||
+                    ...);
+        },
+        detail::kFields<std::remove_const_t<P>>);
 }
 
 /// The empty property set of a class, the alternative of Properties that its records hold.
@@ -69,6 +112,15 @@ inline Properties emptyProperties(format::ClassCode code) {
         break;
     }
     return ImageProperties{};
+}
+
+/// The name of property `code` of a class; empty when the class has none of that code.
+inline std::string_view propertyName(format::ClassCode classCode, std::uint8_t code) {
+    std::string_view name;
+    Properties properties = emptyProperties(classCode);
+    std::visit([&](auto& p) { visitField(p, code, [&](std::string_view n, auto&) { name = n; }); },
+               properties);
+    return name;
 }
 
 } // namespace forms

@@ -13,8 +13,8 @@
 
 namespace forms {
 
-/// Where a read stands, as the parenthesis of an error shows it. Readers keep one up to date as
-/// they go, which costs a few stores; it becomes text only once a fault is found. Shown as
+/// Where a read stands, as the parenthesis of an error shows it: a few views and numbers, cheap
+/// to make, that become text only once a fault is found. Shown as
 ///     label [index] ["name"][, property 0xCC propertyName][, part]
 /// e.g. `header`, `record 3 "L7"`, `after record 3 "L7"`,
 /// `record 5 "Im1", property 0x02 Picture, bitmap`.
