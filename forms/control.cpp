@@ -6,7 +6,10 @@
 namespace forms {
 
 Control::Control(const ControlRecord& record, QWidget* widget)
-    : m_id(record.id), m_name(record.name), m_classCode(record.classCode), m_widget(widget) {}
+    : m_id(record.id)
+    , m_name(record.name)
+    , m_classCode(record.classCode)
+    , m_widget(widget) {}
 
 const Interface& Control::interface() const {
     switch (m_classCode) {
@@ -25,8 +28,8 @@ const Interface& Control::interface() const {
 }
 
 Status Control::setVisible(bool visible) {
-    if (const Status status = CallProbe::instance().enter(interface(), "Visible", m_name,
-                                                          {visible ? 1.0 : 0.0});
+    if (const Status status =
+            CallProbe::instance().enter(interface(), "Visible", m_name, {visible ? 1.0 : 0.0});
         status.failed())
         return status;
     if (!m_widget)
@@ -38,9 +41,12 @@ Status Control::setVisible(bool visible) {
     return kOk;
 }
 
-Label::Label(const ControlRecord& record, LabelWidget* widget) : Control(record, widget) {}
+Label::Label(const ControlRecord& record, LabelWidget* widget)
+    : Control(record, widget) {}
 
-LabelWidget* Label::labelWidget() const { return static_cast<LabelWidget*>(widget()); }
+LabelWidget* Label::labelWidget() const {
+    return static_cast<LabelWidget*>(widget());
+}
 
 Status Label::setCaption(std::u16string_view caption) {
     if (const Status status = CallProbe::instance().enter(interface(), "Caption", name());
@@ -53,6 +59,8 @@ Status Label::setCaption(std::u16string_view caption) {
     return kOk;
 }
 
-QString Label::caption() const { return widget() ? labelWidget()->caption() : QString(); }
+QString Label::caption() const {
+    return widget() ? labelWidget()->caption() : QString();
+}
 
 } // namespace forms

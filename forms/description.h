@@ -86,10 +86,10 @@ struct Picture {
 
 struct FormProperties {
     std::optional<Text> caption;
-    std::optional<Colour> backColor;             ///< item 0x19
+    std::optional<Colour> backColor; ///< item 0x19
     std::optional<std::uint8_t> borderStyle;
-    std::optional<std::int32_t> helpContextId;   ///< item 0x23
-    std::optional<Text> name;                    ///< item 0x24
+    std::optional<std::int32_t> helpContextId; ///< item 0x23
+    std::optional<Text> name;                  ///< item 0x24
     std::optional<bool> maxButton;
     std::optional<bool> minButton;
     std::optional<ClientRect> clientRect;
@@ -133,12 +133,12 @@ using Properties = std::variant<FormProperties, FrameProperties, CommandButtonPr
 inline constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
 
 struct ControlRecord {
-    std::uint8_t id = 0;            ///< equal to the record's index in storing order
-    std::string_view name;          ///< ASCII letters and digits, a view into the description
+    std::uint8_t id = 0;   ///< equal to the record's index in storing order
+    std::string_view name; ///< ASCII letters and digits, a view into the description
     format::ClassCode classCode = format::ClassCode::Form;
     std::size_t parent = kNoParent; ///< index of the parent record; kNoParent for the form
     Properties properties;
-    std::size_t offset = 0;         ///< where the record starts in the description (reader only)
+    std::size_t offset = 0; ///< where the record starts in the description (reader only)
 };
 
 /// A whole description: the form's record first, then the controls depth first.

@@ -55,6 +55,8 @@ int runProject(const Project& project) {
     return code;
 }
 
-void entryRoutine(const Project& project) { std::exit(runProject(project)); }
+void entryRoutine(const Project& project) {
+    std::exit(runProject(project));
+}
 
 } // namespace forms

@@ -23,14 +23,18 @@ Control* Form::control(std::uint8_t id) const {
 template <typename T> Ref<T> Form::controlAs(std::uint8_t id, format::ClassCode code) {
     Control* found = control(id);
     if (!found || found->classCode() != code)
-        throw RuntimeError(ErrorNumber::TypeMismatch,
-                           "несоответствие типа: элемента " + std::to_string(id) +
-                               " нужного класса нет в форме " + m_name);
+        throw RuntimeError(ErrorNumber::TypeMismatch, "несоответствие типа: элемента " +
+                                                          std::to_string(id) +
+                                                          " нужного класса нет в форме " + m_name);
     return Ref<T>(static_cast<T*>(found));
 }
 
-Ref<Label> Form::label(std::uint8_t id) { return controlAs<Label>(id, format::ClassCode::Label); }
-Ref<Image> Form::image(std::uint8_t id) { return controlAs<Image>(id, format::ClassCode::Image); }
+Ref<Label> Form::label(std::uint8_t id) {
+    return controlAs<Label>(id, format::ClassCode::Label);
+}
+Ref<Image> Form::image(std::uint8_t id) {
+    return controlAs<Image>(id, format::ClassCode::Image);
+}
 
 Status Form::getWidth(float& twips) const {
     if (const Status status = CallProbe::instance().enter(m_interface, "Width", m_name);

@@ -22,7 +22,9 @@ QString toQString(const Text& text) {
     return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
 }
 
-QColor toQColor(Colour colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
+QColor toQColor(Colour colour) {
+    return QColor(colour.red(), colour.green(), colour.blue());
+}
 
 std::optional<QColor> toQColor(const std::optional<Colour>& colour) {
     return colour ? std::optional<QColor>(toQColor(*colour)) : std::nullopt;

@@ -142,8 +142,8 @@ inline constexpr char kImageClassGuid[] = "33ad4f92-6699-11cf-b70c-00aa0060d393"
 // The project header and the form table entry that lead to the description.
 namespace project {
 inline constexpr std::size_t kHeaderSize = 80;
-inline constexpr std::size_t kFormCountOffset = 68;  // 16 bits
-inline constexpr std::size_t kFormTableOffset = 76;  // 32 bits: see project_image.h
+inline constexpr std::size_t kFormCountOffset = 68; // 16 bits
+inline constexpr std::size_t kFormTableOffset = 76; // 32 bits: see project_image.h
 inline constexpr std::size_t kEntrySize = 80;
 inline constexpr std::size_t kEntrySizeOffset = 0;
 inline constexpr std::size_t kEntryFormIdOffset = 4;

@@ -4,7 +4,8 @@
 
 namespace forms {
 
-FrameWidget::FrameWidget(QWidget* parent) : QWidget(parent) {
+FrameWidget::FrameWidget(QWidget* parent)
+    : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -14,7 +14,10 @@ QImage decodeBitmap(const Picture& picture) {
     return bottomUp.mirrored(false, true);
 }
 
-ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+ImageWidget::ImageWidget(QWidget* parent)
+    : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void ImageWidget::setPicture(std::optional<Picture> picture) {
     m_picture = picture;
@@ -38,16 +41,18 @@ QRect ImageWidget::pictureArea() const {
     return m_bordered ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
-void ImageWidget::resizeEvent(QResizeEvent*) { m_shown = {}; }
+void ImageWidget::resizeEvent(QResizeEvent*) {
+    m_shown = {};
+}
 
 void ImageWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = pictureArea();
     if (m_picture && m_shown.isNull()) {
         const QImage image = decodeBitmap(*m_picture);
-        m_shown = QPixmap::fromImage(m_stretch ? image.scaled(area.size(), Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation)
-                                               : image);
+        m_shown = QPixmap::fromImage(
+            m_stretch ? image.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : image);
     }
     if (!m_shown.isNull()) {
         painter.setClipRect(area);

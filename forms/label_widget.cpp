@@ -5,7 +5,8 @@
 
 namespace forms {
 
-LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
+LabelWidget::LabelWidget(QWidget* parent)
+    : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -34,7 +35,9 @@ void LabelWidget::setAlignment(Qt::Alignment horizontal) {
 }
 
 // Without colours of its own a label shows in the platform's window colours.
-QColor LabelWidget::backColour() const { return m_back.value_or(palette().color(QPalette::Window)); }
+QColor LabelWidget::backColour() const {
+    return m_back.value_or(palette().color(QPalette::Window));
+}
 QColor LabelWidget::foreColour() const {
     return m_fore.value_or(palette().color(QPalette::WindowText));
 }

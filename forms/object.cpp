@@ -7,7 +7,9 @@ namespace {
 std::size_t g_liveReferences = 0;
 }
 
-std::size_t liveReferences() { return g_liveReferences; }
+std::size_t liveReferences() {
+    return g_liveReferences;
+}
 
 void Object::addRef() {
     ++m_references;

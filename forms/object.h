@@ -28,11 +28,13 @@ private:
 template <typename T> class Ref {
 public:
     Ref() = default;
-    explicit Ref(T* object) : m_object(object) {
+    explicit Ref(T* object)
+        : m_object(object) {
         if (m_object)
             m_object->addRef();
     }
-    Ref(Ref&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
+    Ref(Ref&& other) noexcept
+        : m_object(std::exchange(other.m_object, nullptr)) {}
     Ref& operator=(Ref&& other) noexcept {
         if (this != &other) {
             reset();

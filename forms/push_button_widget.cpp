@@ -6,7 +6,8 @@
 
 namespace forms {
 
-PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent) {
+PushButtonWidget::PushButtonWidget(QWidget* parent)
+    : QPushButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
 }

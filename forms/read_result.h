@@ -16,8 +16,10 @@ struct ReadError {
 
 template <typename T> class [[nodiscard]] ReadResult {
 public:
-    ReadResult(T value) : m_value(std::move(value)) {}
-    ReadResult(ReadError error) : m_value(std::move(error)) {}
+    ReadResult(T value)
+        : m_value(std::move(value)) {}
+    ReadResult(ReadError error)
+        : m_value(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_value); }
     explicit operator bool() const { return ok(); }

@@ -32,7 +32,9 @@ Runtime& Runtime::instance() {
     return runtime;
 }
 
-void Runtime::setProject(const Project& project) { m_project = project; }
+void Runtime::setProject(const Project& project) {
+    m_project = project;
+}
 
 Form* Runtime::loadStartupForm() {
     if (m_project.forms.empty())

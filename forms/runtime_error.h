@@ -45,7 +45,8 @@ private:
 };
 
 /// Raises the error for a failed call of `member` on `interface`.
-[[noreturn]] void raiseCallError(const Interface& interface, std::string_view member, Status status);
+[[noreturn]] void raiseCallError(const Interface& interface, std::string_view member,
+                                 Status status);
 
 /// The one check a program makes after each call that gives a status.
 inline void check(Status status, const Interface& interface, std::string_view member) {

@@ -28,7 +28,9 @@ inline int pixelPosition(double twips) {
     return static_cast<int>(std::clamp(std::floor(twips / kTwipsPerPixel + 0.5), -kLimit, kLimit));
 }
 
-constexpr double twipsFromPixels(int pixels) { return double(pixels) * kTwipsPerPixel; }
+constexpr double twipsFromPixels(int pixels) {
+    return double(pixels) * kTwipsPerPixel;
+}
 
 static_assert(pixelEdge(8570) == 571 && pixelEdge(8570 + 6270) == 989);
 static_assert(pixelEdge(7800) == 520 && pixelEdge(-97) == -6 && pixelEdge(-98) == -7);

@@ -72,7 +72,8 @@ TEST_P(PlacementTest, MovesTheOuterCornerToHalfTheFreeWidthAndATenthOfTheFreeHei
     EXPECT_TRUE(std::isnan(move->arguments[3])) << "Height is left out";
 
     const QPoint corner = window().frameGeometry().topLeft();
-    EXPECT_EQ(corner, QPoint(int(std::floor(c.left / 15 + 0.5)), int(std::floor(c.top / 15 + 0.5))));
+    EXPECT_EQ(corner,
+              QPoint(int(std::floor(c.left / 15 + 0.5)), int(std::floor(c.top / 15 + 0.5))));
     EXPECT_EQ(window().size(), QSize(1031, 567)) << "the window keeps its size";
 }
 
@@ -92,12 +93,13 @@ TEST_F(StartUpTest, ReadsFourSizesThenMovesThenSetsTheFirstState) {
     ASSERT_NE(load(), nullptr);
     std::vector<std::string> calls;
     for (const CallRecord& r : CallProbe::instance().calls())
-        calls.push_back(r.interfaceName + "." + r.member + (r.target.empty() ? "" : " " + r.target));
+        calls.push_back(r.interfaceName + "." + r.member +
+                        (r.target.empty() ? "" : " " + r.target));
     const std::vector<std::string> expected{
-        "Global.Screen",      "Screen.Width",       "Form1.Width Form1",  "Global.Screen",
-        "Screen.Height",      "Form1.Height Form1", "Form1.Move Form1",   "Image.Visible Im1",
-        "Image.Visible Im2",  "Image.Visible Im3",  "Image.Visible Im4",  "Image.Visible Im5",
-        "Image.Visible Im6",  "Label.Caption L7",
+        "Global.Screen",     "Screen.Width",       "Form1.Width Form1", "Global.Screen",
+        "Screen.Height",     "Form1.Height Form1", "Form1.Move Form1",  "Image.Visible Im1",
+        "Image.Visible Im2", "Image.Visible Im3",  "Image.Visible Im4", "Image.Visible Im5",
+        "Image.Visible Im6", "Label.Caption L7",
     };
     EXPECT_EQ(calls, expected);
 }
