@@ -36,20 +36,20 @@ Ref<Image> Form::image(std::uint8_t id) {
     return controlAs<Image>(id, format::ClassCode::Image);
 }
 
-Status Form::getWidth(float& twips) const {
-    if (const Status status = CallProbe::instance().enter(m_interface, "Width", m_name);
+Status Form::outerSide(std::string_view member, int (QRect::*side)() const, float& twips) const {
+    if (const Status status = CallProbe::instance().enter(m_interface, member, m_name);
         status.failed())
         return status;
-    twips = static_cast<float>(twipsFromPixels(m_window->frameGeometry().width()));
+    twips = static_cast<float>(twipsFromPixels((m_window->frameGeometry().*side)()));
     return kOk;
 }
 
+Status Form::getWidth(float& twips) const {
+    return outerSide("Width", &QRect::width, twips);
+}
+
 Status Form::getHeight(float& twips) const {
-    if (const Status status = CallProbe::instance().enter(m_interface, "Height", m_name);
-        status.failed())
-        return status;
-    twips = static_cast<float>(twipsFromPixels(m_window->frameGeometry().height()));
-    return kOk;
+    return outerSide("Height", &QRect::height, twips);
 }
 
 Status Form::move(float left, std::optional<float> top, std::optional<float> width,

@@ -9,6 +9,7 @@
 #include "forms/object.h"
 #include "forms/status.h"
 
+#include <QRect>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +53,7 @@ protected:
 private:
     friend class FormBuilder;
     template <typename T> Ref<T> controlAs(std::uint8_t id, format::ClassCode code);
+    Status outerSide(std::string_view member, int (QRect::*side)() const, float& twips) const;
 
     std::unique_ptr<FormWindow> m_window;
     std::vector<std::unique_ptr<Control>> m_controls; ///< by id; 0, the form itself, is empty

@@ -24,34 +24,33 @@ void Screen::overrideSize(std::optional<float> width, std::optional<float> heigh
     g_heightOverride = height;
 }
 
-Status Screen::getWidth(float& twips) const {
-    if (const Status status = CallProbe::instance().enter(interfaces::Screen, "Width", {});
+namespace {
+
+// One side of the screen, in twips: the test's size if it gave one, or the whole screen's.
+Status screenSide(std::string_view member, const std::optional<float>& override,
+                  int (QSize::*side)() const, float& twips) {
+    if (const Status status = CallProbe::instance().enter(interfaces::Screen, member, {});
         status.failed())
         return status;
-    if (g_widthOverride) {
-        twips = *g_widthOverride;
+    if (override) {
+        twips = *override;
         return kOk;
     }
     const QSize size = screenPixels();
     if (size.isEmpty())
         return kFailed;
-    twips = static_cast<float>(twipsFromPixels(size.width()));
+    twips = static_cast<float>(twipsFromPixels((size.*side)()));
     return kOk;
 }
 
+} // namespace
+
+Status Screen::getWidth(float& twips) const {
+    return screenSide("Width", g_widthOverride, &QSize::width, twips);
+}
+
 Status Screen::getHeight(float& twips) const {
-    if (const Status status = CallProbe::instance().enter(interfaces::Screen, "Height", {});
-        status.failed())
-        return status;
-    if (g_heightOverride) {
-        twips = *g_heightOverride;
-        return kOk;
-    }
-    const QSize size = screenPixels();
-    if (size.isEmpty())
-        return kFailed;
-    twips = static_cast<float>(twipsFromPixels(size.height()));
-    return kOk;
+    return screenSide("Height", g_heightOverride, &QSize::height, twips);
 }
 
 Status Global::getScreen(Ref<Screen>& screen) {
