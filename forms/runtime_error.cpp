@@ -1,15 +1,18 @@
 #include "forms/runtime_error.h"
 
+#include "forms/guid.h"
+
 #include <cstdio>
 
 namespace forms {
 
 RuntimeError::RuntimeError(ErrorNumber number, std::string description, std::string interfaceName,
-                           std::string member, Status status)
+                           std::string member, Status status, Guid interfaceId)
     : std::runtime_error(description)
     , m_number(number)
     , m_description(std::move(description))
     , m_interface(std::move(interfaceName))
+    , m_interfaceId(interfaceId)
     , m_member(std::move(member))
     , m_status(status) {}
 
@@ -22,6 +25,8 @@ std::string RuntimeError::message() const {
         text += '.';
     if (!m_member.empty()) {
         text += "\nЧлен «" + m_member + "» интерфейса «" + m_interface + "»";
+        if (m_interfaceId != Guid{})
+            text += " {" + formatGuid(m_interfaceId) + "}";
         if (m_status.failed()) {
             char code[16];
             std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(m_status.value));
@@ -34,7 +39,7 @@ std::string RuntimeError::message() const {
 
 void raiseCallError(const Interface& interface, std::string_view member, Status status) {
     throw RuntimeError(ErrorNumber::CallFailed, "сбой вызова", std::string(interface.name),
-                       std::string(member), status);
+                       std::string(member), status, interface.id);
 }
 
 } // namespace forms

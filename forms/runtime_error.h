@@ -25,11 +25,13 @@ enum class ErrorNumber : int {
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(ErrorNumber number, std::string description, std::string interfaceName = {},
-                 std::string member = {}, Status status = kOk);
+                 std::string member = {}, Status status = kOk, Guid interfaceId = {});
 
     ErrorNumber number() const { return m_number; }
     const std::string& description() const { return m_description; }
     const std::string& interfaceName() const { return m_interface; }
+    /// All zero where the interface has no identifier.
+    const Guid& interfaceId() const { return m_interfaceId; }
     const std::string& member() const { return m_member; }
     Status status() const { return m_status; }
 
@@ -40,6 +42,7 @@ private:
     ErrorNumber m_number;
     std::string m_description;
     std::string m_interface;
+    Guid m_interfaceId;
     std::string m_member;
     Status m_status;
 };

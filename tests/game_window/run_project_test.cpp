@@ -129,7 +129,8 @@ TEST_F(RunProjectTest, AFailedCallDuringLoadShowsTheMessageAndNeverTheWindow) {
 
     EXPECT_NE(code, 0);
     expectOneErrorBox(QStringLiteral("Ошибка времени выполнения 1: сбой вызова.\n"
-                                     "Член «Move» интерфейса «Form1» вернул код ошибки "
+                                     "Член «Move» интерфейса «Form1» "
+                                     "{a876e73c-7984-4325-be54-39585b9b123b} вернул код ошибки "
                                      "0x80004005."));
     EXPECT_FALSE(watcher.boxes.front().windowVisible);
     EXPECT_EQ(watcher.windowShows, 0);
@@ -157,7 +158,8 @@ TEST_F(RunProjectTest, AFailedCallInAClickShowsTheMessageThenTheLoopEnds) {
 
     EXPECT_NE(code, 0);
     expectOneErrorBox(QStringLiteral("Ошибка времени выполнения 1: сбой вызова.\n"
-                                     "Член «Visible» интерфейса «Label» вернул код ошибки "
+                                     "Член «Visible» интерфейса «Label» "
+                                     "{33ad4eda-6699-11cf-b70c-00aa0060d393} вернул код ошибки "
                                      "0x80004005."));
     EXPECT_TRUE(watcher.boxes.front().windowVisible);
     EXPECT_EQ(watcher.windowShows, 1);
@@ -181,6 +183,9 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
+    for (const char* name :
+         {"QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"})
+        qunsetenv(name);
     // Every QApplication that runProject makes calls this from its constructor.
     qAddPreRoutine(&game_window::testing::attachWatcher);
     return RUN_ALL_TESTS();
