@@ -1,6 +1,7 @@
 #include "forms/frame_extents.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -95,7 +96,8 @@ void requestFrameExtents(QWidget& window) {
     while (!hasProperty(connection, id, extents) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // Qt takes the margins in when it handles the property's change.
-    QCoreApplication::processEvents();
+    // Only the window system's own events: no click may reach a handler from in here.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 #endif
 }
 
