@@ -48,6 +48,8 @@ int runProject(const Project& project) {
     int code = runtime.exitCode();
     if (form) {
         form->window()->show();
+        // Window managers activate a new window; with none, nothing else gives it the keyboard.
+        form->window()->activateWindow();
         const int loopCode = QApplication::exec();
         code = runtime.ended() ? runtime.exitCode() : loopCode;
     }
