@@ -19,17 +19,23 @@ void LabelWidget::setCaption(const QString& caption) {
 }
 
 void LabelWidget::setColours(std::optional<QColor> back, std::optional<QColor> fore) {
+    if (back == m_back && fore == m_fore)
+        return;
     m_back = back;
     m_fore = fore;
     update();
 }
 
 void LabelWidget::setBordered(bool bordered) {
+    if (bordered == m_bordered)
+        return;
     m_bordered = bordered;
     update();
 }
 
 void LabelWidget::setAlignment(Qt::Alignment horizontal) {
+    if (horizontal == m_alignment)
+        return;
     m_alignment = horizontal;
     update();
 }

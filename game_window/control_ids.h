@@ -1,7 +1,6 @@
 #pragma once
 // Form1's control ids: each control's place in the stored description, depth first.
 
-#include <cassert>
 #include <cstdint>
 
 namespace game_window {
