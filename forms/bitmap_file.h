@@ -14,9 +14,11 @@
 
 namespace forms {
 
-/// Bytes of one 24-bit pixel row: three a pixel, filled out to a multiple of four.
-constexpr std::uint64_t bitmapRowLength(std::uint32_t width) {
-    const std::uint64_t used = std::uint64_t{width} * format::kBitmapBytesPerPixel;
+/// Bytes of one pixel row of `bitsPerPixel` bits a pixel (24 unless given), the last byte
+/// completed and the row filled out to a multiple of four.
+constexpr std::uint64_t bitmapRowLength(std::uint32_t width,
+                                        std::uint16_t bitsPerPixel = format::kBitmapBitsPerPixel) {
+    const std::uint64_t used = (std::uint64_t{width} * bitsPerPixel + 7) / 8;
     return (used + format::kBitmapRowAlignment - 1) / format::kBitmapRowAlignment *
            format::kBitmapRowAlignment;
 }

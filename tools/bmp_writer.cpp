@@ -1,39 +1,37 @@
 #include "tools/bmp_writer.h"
 
-#include "tools/bmp_bytes.h"
+#include "forms/bitmap_file.h"
+#include "forms/byte_writer.h"
+#include "forms/format.h"
 
 #include <QImage>
 
 namespace tools {
 
-namespace {
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-} // namespace
+namespace format = forms::format;
 
-std::vector<std::uint8_t> encodeBmp24(const QImage& image) {
+std::vector<std::byte> encodeBmp24(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const auto width = static_cast<std::uint32_t>(rgb.width());
     const auto height = static_cast<std::uint32_t>(rgb.height());
-    const std::uint32_t rowLength = (width * 3 + 3) / 4 * 4;
+    const auto rowLength = static_cast<std::uint32_t>(forms::bitmapRowLength(width));
     const std::uint32_t imageSize = rowLength * height;
-    const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
+    constexpr auto pixelOffset = static_cast<std::uint32_t>(format::kBitmapPixelOffset);
 
-    ByteSink out;
+    forms::ByteWriter out;
     // BITMAPFILEHEADER
-    out.u8('B');
-    out.u8('M');
+    out.u16(format::kBitmapFileType);
     out.u32(pixelOffset + imageSize); // bfSize
     out.u16(0);                       // bfReserved1
     out.u16(0);                       // bfReserved2
     out.u32(pixelOffset);             // bfOffBits
     // BITMAPINFOHEADER
-    out.u32(kInfoHeaderSize);
+    out.u32(static_cast<std::uint32_t>(format::kBitmapInfoHeaderSize));
     out.u32(width);
     out.u32(height); // positive: the bottom row comes first
-    out.u16(1);      // biPlanes
-    out.u16(24);     // biBitCount
-    out.u32(0);      // biCompression: BI_RGB
+    out.u16(format::kBitmapPlanes);
+    out.u16(format::kBitmapBitsPerPixel);
+    out.u32(format::kBitmapCompressionRgb);
     out.u32(imageSize);
     out.u32(0); // biXPelsPerMeter
     out.u32(0); // biYPelsPerMeter
@@ -49,7 +47,7 @@ std::vector<std::uint8_t> encodeBmp24(const QImage& image) {
         }
         out.zeros(rowLength - width * 3);
     }
-    return std::move(out).bytes();
+    return out.take();
 }
 
 } // namespace tools

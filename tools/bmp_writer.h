@@ -1,7 +1,7 @@
 #pragma once
 // Writes 24-bit Windows bitmaps byte by byte, so every header field is exactly what we choose.
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 class QImage;
@@ -10,6 +10,6 @@ namespace tools {
 
 /// The whole file of a 24-bit, uncompressed, bottom-up bitmap of image (alpha is dropped):
 /// both headers, then the rows padded with zeros to four bytes, nothing after them.
-std::vector<std::uint8_t> encodeBmp24(const QImage& image);
+std::vector<std::byte> encodeBmp24(const QImage& image);
 
 } // namespace tools

@@ -26,9 +26,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace {
@@ -816,7 +818,7 @@ QImage renderGrid(const QImage& picture) {
     return grid;
 }
 
-bool writeFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
+bool writeFile(const QString& path, std::span<const std::byte> bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "draw_picture: cannot write %s\n", qPrintable(path));

@@ -1,6 +1,8 @@
 #include "tools/ico_writer.h"
 
-#include "tools/bmp_bytes.h"
+#include "forms/bitmap_file.h"
+#include "forms/byte_writer.h"
+#include "forms/format.h"
 
 #include <cassert>
 #include <cstddef>
@@ -9,12 +11,15 @@ namespace tools {
 
 namespace {
 
+namespace format = forms::format;
+
 constexpr std::uint32_t kDirectorySize = 6;
 constexpr std::uint32_t kEntrySize = 16;
-constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr auto kInfoHeaderSize = static_cast<std::uint32_t>(format::kBitmapInfoHeaderSize);
 
 std::uint32_t rowLength(int width, int bitCount) {
-    return (static_cast<std::uint32_t>(width * bitCount) + 31) / 32 * 4;
+    return static_cast<std::uint32_t>(forms::bitmapRowLength(static_cast<std::uint32_t>(width),
+                                                             static_cast<std::uint16_t>(bitCount)));
 }
 
 std::uint32_t colourBitsSize(const IconImage& image) {
@@ -31,7 +36,7 @@ std::uint32_t resourceSize(const IconImage& image) {
 }
 
 // Packs one row of values of `bits` bits each, the leftmost pixel in the highest bits.
-void packRow(ByteSink& out, int width, int bits, auto valueAt) {
+void packRow(forms::ByteWriter& out, int width, int bits, auto valueAt) {
     std::uint32_t written = 0;
     std::uint8_t acc = 0;
     int filled = 0;
@@ -52,14 +57,14 @@ void packRow(ByteSink& out, int width, int bits, auto valueAt) {
     out.zeros(rowLength(width, bits) - written);
 }
 
-void writeImage(ByteSink& out, const IconImage& image) {
+void writeImage(forms::ByteWriter& out, const IconImage& image) {
     const int n = image.size;
     out.u32(kInfoHeaderSize);
     out.u32(static_cast<std::uint32_t>(n));
     out.u32(static_cast<std::uint32_t>(2 * n)); // colour bits and mask stacked
-    out.u16(1);
+    out.u16(format::kBitmapPlanes);
     out.u16(static_cast<std::uint16_t>(image.bitCount));
-    out.u32(0); // BI_RGB
+    out.u32(format::kBitmapCompressionRgb);
     out.u32(colourBitsSize(image) + maskSize(image));
     out.u32(0);
     out.u32(0);
@@ -85,8 +90,8 @@ void writeImage(ByteSink& out, const IconImage& image) {
 
 } // namespace
 
-std::vector<std::uint8_t> encodeIco(std::span<const IconImage> images) {
-    ByteSink out;
+std::vector<std::byte> encodeIco(std::span<const IconImage> images) {
+    forms::ByteWriter out;
     out.u16(0); // reserved
     out.u16(1); // type: icon
     out.u16(static_cast<std::uint16_t>(images.size()));
@@ -111,7 +116,7 @@ std::vector<std::uint8_t> encodeIco(std::span<const IconImage> images) {
         writeImage(out, image);
     }
     assert(out.size() == offset);
-    return std::move(out).bytes();
+    return out.take();
 }
 
 } // namespace tools

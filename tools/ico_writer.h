@@ -2,6 +2,7 @@
 // Writes Windows icon files: a directory and, per image, a bitmap with doubled height,
 // its palette, the colour (XOR) bits and the transparency (AND) mask.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +25,6 @@ struct IconImage {
 };
 
 /// The bytes of one .ico file holding images in the given order.
-std::vector<std::uint8_t> encodeIco(std::span<const IconImage> images);
+std::vector<std::byte> encodeIco(std::span<const IconImage> images);
 
 } // namespace tools

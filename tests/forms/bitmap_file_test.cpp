@@ -16,6 +16,17 @@ TEST(BitmapFile, RowsArePaddedToFourBytes) {
     EXPECT_EQ(bitmapRowLength(0x7FFFFFFF), 6442450944u); // no overflow at the widest width
 }
 
+TEST(BitmapFile, PaletteRowsCompleteTheirLastByteBeforeThePadding) {
+    EXPECT_EQ(bitmapRowLength(1, 1), 4u);
+    EXPECT_EQ(bitmapRowLength(32, 1), 4u);
+    EXPECT_EQ(bitmapRowLength(33, 1), 8u);
+    EXPECT_EQ(bitmapRowLength(9, 4), 8u);
+    EXPECT_EQ(bitmapRowLength(16, 4), 8u);
+    EXPECT_EQ(bitmapRowLength(3, 8), 4u);
+    EXPECT_EQ(bitmapRowLength(32, 8), 32u);
+    EXPECT_EQ(bitmapRowLength(0xFFFFFFFF, 1), 536870912u);
+}
+
 TEST(BitmapFile, AcceptsAPiecesFileAndGivesItsFacts) {
     const auto file = test::makeBitmapFile(243, 159);
     ASSERT_EQ(file.size(), 116442u);
