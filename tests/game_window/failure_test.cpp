@@ -26,22 +26,8 @@ namespace {
 using forms::CallProbe;
 using forms::ErrorNumber;
 
-// Form_Load's calls that give a status, in the order it makes them.
-const std::vector<std::string> kLoadCalls{
-    "Global.Screen",     "Screen.Width",       "Form1.Width Form1", "Global.Screen",
-    "Screen.Height",     "Form1.Height Form1", "Form1.Move Form1",  "Image.Visible Im1",
-    "Image.Visible Im2", "Image.Visible Im3",  "Image.Visible Im4", "Image.Visible Im5",
-    "Image.Visible Im6", "Label.Caption L7",
-};
+// The place in kLoadCalls of the first piece's hiding.
 constexpr std::size_t kFirstPieceHide = 7;
-
-std::vector<std::string> recordedCalls() {
-    std::vector<std::string> calls;
-    for (const forms::CallRecord& r : CallProbe::instance().calls())
-        calls.push_back(r.interfaceName + "." + r.member +
-                        (r.target.empty() ? "" : " " + r.target));
-    return calls;
-}
 
 bool moved() {
     for (const forms::CallRecord& r : CallProbe::instance().calls())

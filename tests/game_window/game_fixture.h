@@ -110,6 +110,23 @@ inline QRect pixelRect(int left, int top, int width, int height) {
                  QPoint(forms::pixelEdge(left + width) - 1, forms::pixelEdge(top + height) - 1));
 }
 
+// Form_Load's calls that give a status, in the order it makes them.
+inline const std::vector<std::string> kLoadCalls{
+    "Global.Screen",     "Screen.Width",       "Form1.Width Form1", "Global.Screen",
+    "Screen.Height",     "Form1.Height Form1", "Form1.Move Form1",  "Image.Visible Im1",
+    "Image.Visible Im2", "Image.Visible Im3",  "Image.Visible Im4", "Image.Visible Im5",
+    "Image.Visible Im6", "Label.Caption L7",
+};
+
+/// The calls the probe has recorded, each as "Interface.Member" and the target's name if any.
+inline std::vector<std::string> recordedCalls() {
+    std::vector<std::string> calls;
+    for (const forms::CallRecord& r : forms::CallProbe::instance().calls())
+        calls.push_back(r.interfaceName + "." + r.member +
+                        (r.target.empty() ? "" : " " + r.target));
+    return calls;
+}
+
 /// Task text N as the board shows it.
 inline QString taskText(int slot) {
     const std::u16string_view text = kTaskTexts.at(static_cast<std::size_t>(slot - 1));

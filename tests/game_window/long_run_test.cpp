@@ -33,11 +33,6 @@ enum class Step {
     Return,
 };
 
-QString taskText(int slot) {
-    const std::u16string_view text = kTaskTexts[static_cast<std::size_t>(slot - 1)];
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 class LongRunTest : public GameFixture {
 protected:
     /// Opens a new game and takes its resting state: all covered, a blank board, focus on C1.

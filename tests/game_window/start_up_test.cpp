@@ -91,17 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartUpTest, ReadsFourSizesThenMovesThenSetsTheFirstState) {
     CallProbe::instance().setRecording(true);
     ASSERT_NE(load(), nullptr);
-    std::vector<std::string> calls;
-    for (const CallRecord& r : CallProbe::instance().calls())
-        calls.push_back(r.interfaceName + "." + r.member +
-                        (r.target.empty() ? "" : " " + r.target));
-    const std::vector<std::string> expected{
-        "Global.Screen",     "Screen.Width",       "Form1.Width Form1", "Global.Screen",
-        "Screen.Height",     "Form1.Height Form1", "Form1.Move Form1",  "Image.Visible Im1",
-        "Image.Visible Im2", "Image.Visible Im3",  "Image.Visible Im4", "Image.Visible Im5",
-        "Image.Visible Im6", "Label.Caption L7",
-    };
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(recordedCalls(), kLoadCalls);
 }
 
 TEST_F(StartUpTest, OpensWithEveryTileShownEveryPieceHiddenAndABlankBoard) {
