@@ -1,5 +1,7 @@
 #include "forms/call_probe.h"
 
+#include "forms/object.h"
+
 namespace forms {
 
 CallProbe& CallProbe::instance() {
@@ -21,7 +23,7 @@ Status CallProbe::enter(const Interface& interface, std::string_view member,
                         std::string_view target, std::initializer_list<double> arguments) {
     if (m_recording)
         m_calls.push_back({std::string(interface.name), std::string(member), std::string(target),
-                           std::vector<double>(arguments)});
+                           std::vector<double>(arguments), liveReferences()});
     Status result = kOk;
     for (Fault& fault : m_faults) {
         if (fault.member != member || (!fault.target.empty() && fault.target != target))

@@ -5,6 +5,7 @@
 #include "forms/interface.h"
 #include "forms/status.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct CallRecord {
     std::string member;
     std::string target; ///< the control's or form's name; empty for Global and Screen
     std::vector<double> arguments;
+    std::size_t liveReferences = 0; ///< forms::liveReferences() as the call was made
     friend bool operator==(const CallRecord&, const CallRecord&) = default;
 };
 

@@ -129,6 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {A::Done, 3, 3, kAllUncovered}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlayTest, DoneButtonReleasesTheTileBeforeItTakesThePiece) {
+    const std::size_t resting = forms::liveReferences();
+    // The click's delivery holds a reference to the form all through the handler.
+    constexpr std::size_t kDelivery = 1;
+    forms::CallProbe& probe = forms::CallProbe::instance();
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        SCOPED_TRACE("done button " + std::to_string(slot));
+        probe.reset();
+        probe.setRecording(true);
+        act(Act::Done, slot);
+        const std::string digit = std::to_string(slot);
+        ASSERT_EQ(recordedCalls(), (std::vector<std::string>{"Label.Visible L" + digit,
+                                                             "Image.Visible Im" + digit}));
+        EXPECT_EQ(probe.calls()[0].liveReferences, resting + kDelivery + 1) << "the tile alone";
+        EXPECT_EQ(probe.calls()[1].liveReferences, resting + kDelivery + 1)
+            << "the piece alone: the tile's reference was released";
+        EXPECT_EQ(forms::liveReferences(), resting);
+    }
+    expectState(0, kAllUncovered);
+}
+
 TEST_F(PlayTest, AfterAllSixTheButtonsStayAndTheWholePictureShows) {
     for (int slot = 1; slot <= kSlotCount; ++slot)
         act(Act::Done, slot);

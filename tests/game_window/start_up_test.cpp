@@ -1,10 +1,12 @@
 // Form_Load: the window's placement and the first state of the game.
+#include "forms/object.h"
 #include "game_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace game_window::testing {
@@ -92,6 +94,25 @@ TEST_F(StartUpTest, ReadsFourSizesThenMovesThenSetsTheFirstState) {
     CallProbe::instance().setRecording(true);
     ASSERT_NE(load(), nullptr);
     EXPECT_EQ(recordedCalls(), kLoadCalls);
+}
+
+TEST_F(StartUpTest, HoldsBothScreenReferencesUntilTheWindowHasMovedThenOneControlAtATime) {
+    CallProbe::instance().setRecording(true);
+    ASSERT_NE(load(), nullptr);
+    const std::size_t resting = forms::liveReferences();
+    const auto& calls = CallProbe::instance().calls();
+    ASSERT_EQ(recordedCalls(), kLoadCalls);
+    // Load's delivery holds a reference to the form all through the handler.
+    constexpr std::size_t kDelivery = 1;
+    EXPECT_EQ(calls.at(4).member, "Height");
+    EXPECT_EQ(calls.at(4).liveReferences, resting + kDelivery + 2)
+        << "the first Screen reference is still held as the second reads the height";
+    EXPECT_EQ(calls.at(6).member, "Move");
+    EXPECT_EQ(calls.at(6).liveReferences, resting + kDelivery + 3)
+        << "both Screen references and the reference to the form that moves";
+    for (std::size_t i = 7; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i].liveReferences, resting + kDelivery + 1)
+            << kLoadCalls[i] << ": the Screen references are gone, one control is held";
 }
 
 TEST_F(StartUpTest, OpensWithEveryTileShownEveryPieceHiddenAndABlankBoard) {
