@@ -3,11 +3,13 @@
 // run ends with a non-zero exit code before anything else happens.
 #include "forms/description_reader.h"
 #include "forms/format.h"
+#include "forms/guid.h"
 #include "forms/object.h"
 #include "forms/project_image.h"
 #include "forms/runtime_error.h"
 #include "game_fixture.h"
 #include "game_window/embedded_project.h"
+#include "game_window/form1_ids.h"
 
 #include <QEventLoop>
 #include <QTest>
@@ -55,6 +57,18 @@ protected:
     bool builtVisible(ControlId id) const { return built().control(id)->visible(); }
 };
 
+// The identifier a failed call is reported under: Form1's own interface for the window's members,
+// the class identifiers for the controls', none for Global and Screen.
+forms::Guid interfaceIdOf(std::string_view interfaceName) {
+    if (interfaceName == "Form1")
+        return kForm1InterfaceId;
+    if (interfaceName == "Label")
+        return *forms::parseGuid("33ad4eda-6699-11cf-b70c-00aa0060d393");
+    if (interfaceName == "Image")
+        return *forms::parseGuid("33ad4f92-6699-11cf-b70c-00aa0060d393");
+    return forms::Guid{};
+}
+
 // --- Form_Load ---------------------------------------------------------------------------------
 
 struct LoadFault {
@@ -79,6 +93,7 @@ TEST_P(LoadFaultTest, StopsAtTheFailedCallReleasesAllAndNeverShowsTheWindow) {
     const forms::RuntimeError& error = theError();
     EXPECT_EQ(error.number(), ErrorNumber::CallFailed);
     EXPECT_EQ(error.interfaceName(), c.interfaceName);
+    EXPECT_EQ(error.interfaceId(), interfaceIdOf(c.interfaceName));
     EXPECT_EQ(error.member(), c.member);
     EXPECT_TRUE(error.status().failed());
     EXPECT_EQ(forms::liveReferences(), resting);
@@ -181,6 +196,7 @@ TEST_P(ClickFaultTest, StopsAtTheFailedSetReleasesAllAndIgnoresLaterClicks) {
     const forms::RuntimeError& error = theError();
     EXPECT_EQ(error.number(), ErrorNumber::CallFailed);
     EXPECT_EQ(error.interfaceName(), interfaceName);
+    EXPECT_EQ(error.interfaceId(), interfaceIdOf(interfaceName));
     EXPECT_EQ(error.member(), member);
     EXPECT_EQ(forms::liveReferences(), resting);
     EXPECT_EQ(recordedCalls(), expectedCalls);
