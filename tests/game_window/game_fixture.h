@@ -20,7 +20,6 @@
 #include <QColor>
 #include <QImage>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -35,7 +34,6 @@ namespace game_window::testing {
 class GameFixture : public ::testing::Test {
 protected:
     void TearDown() override {
-        dropPendingQuit();
         forms::Runtime::instance().reset();
         forms::CallProbe::instance().reset();
         forms::Screen::overrideSize(std::nullopt, std::nullopt);
@@ -44,7 +42,6 @@ protected:
     /// Builds Form1 and raises its Load, as the entry routine does before the first show.
     forms::Form* load() {
         forms::Runtime& runtime = forms::Runtime::instance();
-        dropPendingQuit();
         runtime.reset();
         runtime.setErrorSink([this](const forms::RuntimeError& error) { errors.push_back(error); });
         runtime.setProject(project());
@@ -90,16 +87,6 @@ protected:
     std::vector<forms::RuntimeError> errors;
 
 private:
-    /// A run that ended asked the application to quit. With no loop running, Qt keeps that
-    /// request, and every later modal box would close the moment it opened; running the
-    /// application's loop once takes the request back.
-    static void dropPendingQuit() {
-        if (!forms::Runtime::instance().ended())
-            return;
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
-
     forms::Form* m_form = nullptr;
 };
 
